@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, then starts Orvaline (run) or runs every test (test).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cd "$here"
+build_dir="$here/build"
+jobs=$(nproc 2>/dev/null || echo 2)
+
+usage() {
+    echo "usage: $0 run|test" >&2
+    exit 2
+}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "build.sh: need root to install packages, and sudo is missing" >&2
+        exit 1
+    fi
+}
+
+install_missing_packages() {
+    local wanted missing=()
+    wanted=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' packaging/build-deps.txt)
+    for pkg in $wanted; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    echo "build.sh: installing ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+configure_and_build() {
+    cmake -S . -B "$build_dir" -G Ninja "$@"
+    cmake --build "$build_dir" -j "$jobs"
+}
+
+run_program() {
+    local program="$build_dir/windows/orvaline"
+    if [ ! -x "$program" ]; then
+        echo "build.sh: the program was not built ($program is missing)" >&2
+        exit 1
+    fi
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "build.sh: no display found; starting Orvaline on a virtual one (xvfb-run)"
+        exec xvfb-run -a -s "-screen 0 1024x768x24" "$program"
+    fi
+    exec "$program"
+}
+
+run_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+}
+
+[ $# -eq 1 ] || usage
+case "$1" in
+run)
+    install_missing_packages
+    configure_and_build
+    run_program
+    ;;
+test)
+    install_missing_packages
+    configure_and_build
+    run_tests
+    ;;
+*) usage ;;
+esac

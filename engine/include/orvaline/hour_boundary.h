@@ -1,0 +1,19 @@
+// The moment at which one planetary hour begins.
+#pragma once
+
+#include "orvaline/clock_value.h"
+
+namespace orvaline {
+
+struct HourBoundary {
+    ClockValue hour;
+    ClockValue minute;
+
+    friend bool operator==(const HourBoundary&, const HourBoundary&) = default;
+};
+
+// One planetary hour later. Minutes carry into hours at 60 and 120 (strictly above 59 and 119);
+// negative minutes, from a sunset typed before the sunrise, never borrow.
+HourBoundary advanceBoundary(const HourBoundary& previous, double hourLength);
+
+} // namespace orvaline
