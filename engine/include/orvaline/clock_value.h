@@ -9,6 +9,8 @@ namespace orvaline {
 
 class ClockValue {
 public:
+    // An empty typed text, so that tables of boundaries can be declared before they are filled.
+    ClockValue();
     explicit ClockValue(std::u16string typedText);
     explicit ClockValue(double number);
 
@@ -21,7 +23,11 @@ public:
     ClockValue operator+(double amount) const { return ClockValue(number_ + amount); }
     ClockValue operator-(double amount) const { return ClockValue(number_ - amount); }
 
-    friend bool operator==(const ClockValue&, const ClockValue&) = default;
+    // The number of a typed text follows from the text, so the text alone decides; comparing the
+    // NaN of a text that does not read would make such a value unequal to itself.
+    friend bool operator==(const ClockValue& a, const ClockValue& b) {
+        return a.value_ == b.value_;
+    }
 
 private:
     std::variant<std::u16string, double> value_;
