@@ -1,0 +1,126 @@
+// The main window computes nothing: it shows the table the input window hands it.
+#include "form1.h"
+
+#include "form2.h"
+#include "form3.h"
+#include "hour_panel.h"
+#include "twips.h"
+#include "window_fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace orvaline {
+
+namespace {
+
+QStringList cellSuffixes(int firstNumber, int lastNumber) {
+    QStringList suffixes{QStringLiteral("%1(0)").arg(firstNumber)};
+    for (int number = firstNumber + 1; number < firstNumber + 12; ++number) {
+        suffixes.append(QString::number(number));
+    }
+    suffixes.append(QStringLiteral("%1(1)").arg(lastNumber));
+    return suffixes;
+}
+
+QIcon sunIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/sun-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orvaline"));
+    setWindowIcon(sunIcon());
+    // Minimise and close, but no maximise: the window has one fixed size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(sansSerifFont(8.25));
+    client->setFixedSize(px(7200), px(5415));
+    setCentralWidget(client);
+
+    dayPanel_ = new HourPanel(
+        {QStringLiteral("Jour"), QStringLiteral("Frame3"), twipsRect(120, 120, 3495, 5175), 1,
+         QColor(255, 255, 255), QStringLiteral("Frame1"), QStringLiteral("Text1"),
+         QStringLiteral("Planètes des heures du jour"), cellSuffixes(1, 13), 0, 0},
+        client);
+    nightPanel_ = new HourPanel({QStringLiteral("Nuit"), QStringLiteral("Frame4"),
+                                 twipsRect(3720, 120, 3375, 5175), 13, QColor(0, 0, 0),
+                                 QStringLiteral("Frame2"), QStringLiteral("Text2"),
+                                 QStringLiteral("Planètes des heures de la nuit"),
+                                 cellSuffixes(13, 1), 1, boundariesPerSide},
+                                client);
+
+    QMenuBar* bar = menuBar();
+    QMenu* fileMenu = bar->addMenu(QStringLiteral("Fichier"));
+    fileMenu->setObjectName(QStringLiteral("MnuFichier"));
+    QAction* quit = fileMenu->addAction(QStringLiteral("Quitter"));
+    quit->setObjectName(QStringLiteral("MnuQuitterItem"));
+    connect(quit, &QAction::triggered, this, &Form1::MnuQuitterItem_Click);
+    QAction* enter = bar->addAction(QStringLiteral("Entrer les informations"));
+    enter->setObjectName(QStringLiteral("MnuEntrer"));
+    connect(enter, &QAction::triggered, this, &Form1::MnuEntrer_Click);
+    QAction* help = bar->addAction(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("MnuHelp"));
+    connect(help, &QAction::triggered, this, &Form1::MnuHelp_Click);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1() = default;
+
+Form2* Form1::inputWindow() const {
+    return form2_;
+}
+
+Form3* Form1::aboutWindow() const {
+    return form3_;
+}
+
+void Form1::showHourTable(const PlanetaryHourTable& table) {
+    dayPanel_->showBoundaries(table.dayBoundaries, table.dayRulerText);
+    nightPanel_->showBoundaries(table.nightBoundaries, table.nightRulerText);
+}
+
+void Form1::MnuQuitterItem_Click() {
+    QCoreApplication::quit();
+}
+
+void Form1::MnuEntrer_Click() {
+    if (!form2_) {
+        form2_ = new Form2(this);
+    }
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+}
+
+void Form1::MnuHelp_Click() {
+    if (!form3_) {
+        form3_ = new Form3(this);
+    }
+    form3_->show();
+    form3_->raise();
+    form3_->activateWindow();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, as "Quitter" does: a program left running with
+    // only an input window or a hidden About window would be lost to the user.
+    event->accept();
+    MnuQuitterItem_Click();
+}
+
+} // namespace orvaline

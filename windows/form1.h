@@ -1,0 +1,45 @@
+// The main window: the "Jour" and "Nuit" panels and the menu bar with the program's commands.
+#pragma once
+
+#include "orvaline/planetary_hour_table.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+
+namespace orvaline {
+
+class Form2;
+class Form3;
+class HourPanel;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Overwrites every cell and both ruler columns; never raises or activates the window.
+    void showHourTable(const PlanetaryHourTable& table);
+
+    Form2* inputWindow() const;
+    Form3* aboutWindow() const;
+
+public slots:
+    void MnuQuitterItem_Click();
+    void MnuEntrer_Click();
+    void MnuHelp_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    HourPanel* dayPanel_ = nullptr;
+    HourPanel* nightPanel_ = nullptr;
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
+};
+
+} // namespace orvaline

@@ -1,0 +1,19 @@
+// Control geometry is laid out in twips, the unit of the original forms; Qt works in
+// device-independent pixels and scales those for high-DPI screens itself.
+#pragma once
+
+#include <QRect>
+
+namespace orvaline {
+
+inline constexpr int twipsPerPixel = 15;
+
+constexpr int px(int twips) {
+    return twips / twipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+} // namespace orvaline
