@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, then starts Orvaline (run) or runs every test (test).
+# Installs what is missing, builds, then starts Orvaline (run), runs every test (test) or
+# makes the Debian package build/orvaline_<version>_<arch>.deb (package).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -8,7 +9,7 @@ build_dir="$here/build"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 usage() {
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
 }
 
@@ -58,6 +59,10 @@ run_program() {
     exec "$program"
 }
 
+make_package() {
+    (cd "$build_dir" && cpack -G DEB)
+}
+
 run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 }
@@ -73,6 +78,11 @@ test)
     install_missing_packages
     configure_and_build
     run_tests
+    ;;
+package)
+    install_missing_packages
+    configure_and_build
+    make_package
     ;;
 *) usage ;;
 esac
