@@ -2,6 +2,7 @@
 // program writes is what a French user would type back.
 #include "orvaline/time_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -144,14 +145,12 @@ std::u16string formatClockNumber(double value) {
     }
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(ptr - buffer.data()));
     const std::size_t exponentMark = scientific.find('e');
-    bool negative = false;
-    std::string digits;
-    for (std::size_t i = 0; i < exponentMark; ++i) {
-        const char c = scientific[i];
-        if (c == '-') {
-            negative = true;
-        } else if (c >= '0' && c <= '9') {
-            digits.push_back(c);
+    const bool negative = scientific.front() == '-';
+    std::array<char, 16> digits{};
+    std::size_t count = 0;
+    for (const char c : scientific.substr(0, exponentMark)) {
+        if (c >= '0' && c <= '9' && count < digits.size()) {
+            digits[count++] = c;
         }
     }
     int exponent = 0;
@@ -161,35 +160,27 @@ std::u16string formatClockNumber(double value) {
     }
     std::from_chars(exponentFirst, scientific.data() + scientific.size(), exponent);
 
-    // digits holds d0 d1 ... d14 standing for d0.d1...d14 times ten to the exponent.
-    const int integerDigits = exponent + 1;
-    std::string integerPart;
-    std::string fractionPart;
-    if (integerDigits <= 0) {
-        integerPart = "0";
-        fractionPart.assign(static_cast<std::size_t>(-integerDigits), '0');
-        fractionPart += digits;
-    } else if (static_cast<std::size_t>(integerDigits) >= digits.size()) {
-        integerPart = digits;
-        integerPart.append(static_cast<std::size_t>(integerDigits) - digits.size(), '0');
-    } else {
-        integerPart = digits.substr(0, static_cast<std::size_t>(integerDigits));
-        fractionPart = digits.substr(static_cast<std::size_t>(integerDigits));
+    // The digits stand for d0.d1d2... times ten to the exponent; lay them out around the comma.
+    const int wholeDigits = exponent + 1;
+    while (count > 0 && digits[count - 1] == '0' && static_cast<int>(count) > wholeDigits) {
+        --count;
     }
-    while (!fractionPart.empty() && fractionPart.back() == '0') {
-        fractionPart.pop_back();
-    }
-
     if (negative) {
         result.push_back(u'-');
     }
-    for (const char c : integerPart) {
-        result.push_back(static_cast<char16_t>(c));
-    }
-    if (!fractionPart.empty()) {
-        result.push_back(u',');
-        for (const char c : fractionPart) {
-            result.push_back(static_cast<char16_t>(c));
+    if (wholeDigits <= 0) {
+        result += u"0,";
+        result.append(static_cast<std::size_t>(-wholeDigits), u'0');
+        for (std::size_t i = 0; i < count; ++i) {
+            result.push_back(static_cast<char16_t>(digits[i]));
+        }
+    } else {
+        const auto whole = static_cast<std::size_t>(wholeDigits);
+        for (std::size_t i = 0; i < std::max(whole, count); ++i) {
+            if (i == whole) {
+                result.push_back(u',');
+            }
+            result.push_back(i < count ? static_cast<char16_t>(digits[i]) : u'0');
         }
     }
     return result;
