@@ -46,6 +46,12 @@ static void addEntryColumns() {
     QTest::addColumn<QString>("weekday");
 }
 
+static void entryRow(const char* name, const QString& sunriseHour, const QString& sunriseMinutes,
+                     const QString& sunsetHour, const QString& sunsetMinutes,
+                     const QString& weekday) {
+    QTest::newRow(name) << sunriseHour << sunriseMinutes << sunsetHour << sunsetMinutes << weekday;
+}
+
 // Checks the verdict of the current row, and that a weekday comes with Accepted and only with it.
 static void checkVerdict(EntryCheck expected) {
     QFETCH(QString, sunriseHour);
@@ -61,51 +67,15 @@ static void checkVerdict(EntryCheck expected) {
 
 void TestEntryCheck::incomplete_data() {
     addEntryColumns();
-    QTest::newRow("all four empty") << ""
-                                    << ""
-                                    << ""
-                                    << ""
-                                    << "Lundi";
-    QTest::newRow("sunrise hour empty") << ""
-                                        << "30"
-                                        << "19"
-                                        << "00"
-                                        << "Lundi";
-    QTest::newRow("sunrise minutes empty") << "6"
-                                           << ""
-                                           << "19"
-                                           << "00"
-                                           << "Lundi";
-    QTest::newRow("sunset hour empty") << "6"
-                                       << "30"
-                                       << ""
-                                       << "00"
-                                       << "Lundi";
-    QTest::newRow("sunset minutes empty") << "6"
-                                          << "30"
-                                          << "19"
-                                          << ""
-                                          << "Lundi";
-    QTest::newRow("minutes empty while sunset hour holds letters") << "6"
-                                                                   << ""
-                                                                   << "abc"
-                                                                   << "00"
-                                                                   << "Lundi";
-    QTest::newRow("empty beside an out-of-range value") << "13"
-                                                        << "30"
-                                                        << "19"
-                                                        << ""
-                                                        << "Lundi";
-    QTest::newRow("empty with an unknown weekday") << ""
-                                                   << "30"
-                                                   << "19"
-                                                   << "00"
-                                                   << "lundi";
-    QTest::newRow("empty with an empty weekday") << "6"
-                                                 << "30"
-                                                 << ""
-                                                 << "00"
-                                                 << "";
+    entryRow("all four empty", "", "", "", "", "Lundi");
+    entryRow("sunrise hour empty", "", "30", "19", "00", "Lundi");
+    entryRow("sunrise minutes empty", "6", "", "19", "00", "Lundi");
+    entryRow("sunset hour empty", "6", "30", "", "00", "Lundi");
+    entryRow("sunset minutes empty", "6", "30", "19", "", "Lundi");
+    entryRow("minutes empty while sunset hour holds letters", "6", "", "abc", "00", "Lundi");
+    entryRow("empty beside an out-of-range value", "13", "30", "19", "", "Lundi");
+    entryRow("empty with an unknown weekday", "", "30", "19", "00", "lundi");
+    entryRow("empty with an empty weekday", "6", "30", "", "00", "");
 }
 
 void TestEntryCheck::incomplete() {
@@ -114,78 +84,22 @@ void TestEntryCheck::incomplete() {
 
 void TestEntryCheck::notANumber_data() {
     addEntryColumns();
-    QTest::newRow("unit after sunrise hour 6h") << "6h"
-                                                << "30"
-                                                << "19"
-                                                << "00"
-                                                << "Lundi";
-    QTest::newRow("exponent 1e1 in sunrise minutes") << "6"
-                                                     << "1e1"
-                                                     << "19"
-                                                     << "00"
-                                                     << "Lundi";
-    QTest::newRow("grouping 1 000 in sunset hour") << "6"
-                                                   << "30"
-                                                   << "1 000"
-                                                   << "00"
-                                                   << "Lundi";
-    QTest::newRow("nan in sunset minutes") << "6"
-                                           << "30"
-                                           << "19"
-                                           << "nan"
-                                           << "Lundi";
-    QTest::newRow("inf in sunset hour") << "6"
-                                        << "30"
-                                        << "inf"
-                                        << "00"
-                                        << "Lundi";
-    QTest::newRow("hexadecimal 0x6 in sunrise hour") << "0x6"
-                                                     << "30"
-                                                     << "19"
-                                                     << "00"
-                                                     << "Lundi";
-    QTest::newRow("lone blank is filled but no number") << " "
-                                                        << "30"
-                                                        << "19"
-                                                        << "00"
-                                                        << "Lundi";
-    QTest::newRow("lone full stop") << "6"
-                                    << "."
-                                    << "19"
-                                    << "00"
-                                    << "Lundi";
-    QTest::newRow("lone comma") << "6"
-                                << "30"
-                                << "19"
-                                << ","
-                                << "Lundi";
-    QTest::newRow("arabic-indic digit U+0666") << QString(QChar(0x0666)) << "30"
-                                               << "19"
-                                               << "00"
-                                               << "Lundi";
-    QTest::newRow("fullwidth digit U+FF16") << QString(QChar(0xFF16)) << "30"
-                                            << "19"
-                                            << "00"
-                                            << "Lundi";
-    QTest::newRow("letters before an out-of-range value") << "abc"
-                                                          << "30"
-                                                          << "99"
-                                                          << "00"
-                                                          << "Lundi";
-    QTest::newRow("letters after an out-of-range value") << "13"
-                                                         << "30"
-                                                         << "19"
-                                                         << "abc"
-                                                         << "Lundi";
-    QTest::newRow("letters with an unknown weekday") << "6"
-                                                     << "abc"
-                                                     << "19"
-                                                     << "00"
-                                                     << "lundi";
-    QTest::newRow("million blanks then a letter") << "6" << repeated(u' ', 1'000'000) + "x"
-                                                  << "19"
-                                                  << "00"
-                                                  << "Lundi";
+    entryRow("unit after sunrise hour 6h", "6h", "30", "19", "00", "Lundi");
+    entryRow("exponent 1e1 in sunrise minutes", "6", "1e1", "19", "00", "Lundi");
+    entryRow("grouping 1 000 in sunset hour", "6", "30", "1 000", "00", "Lundi");
+    entryRow("nan in sunset minutes", "6", "30", "19", "nan", "Lundi");
+    entryRow("inf in sunset hour", "6", "30", "inf", "00", "Lundi");
+    entryRow("hexadecimal 0x6 in sunrise hour", "0x6", "30", "19", "00", "Lundi");
+    entryRow("lone blank is filled but no number", " ", "30", "19", "00", "Lundi");
+    entryRow("lone full stop", "6", ".", "19", "00", "Lundi");
+    entryRow("lone comma", "6", "30", "19", ",", "Lundi");
+    entryRow("arabic-indic digit U+0666", QString(QChar(0x0666)), "30", "19", "00", "Lundi");
+    entryRow("fullwidth digit U+FF16", QString(QChar(0xFF16)), "30", "19", "00", "Lundi");
+    entryRow("letters before an out-of-range value", "abc", "30", "99", "00", "Lundi");
+    entryRow("letters after an out-of-range value", "13", "30", "19", "abc", "Lundi");
+    entryRow("letters with an unknown weekday", "6", "abc", "19", "00", "lundi");
+    entryRow("million blanks then a letter", "6", repeated(u' ', 1'000'000) + "x", "19", "00",
+             "Lundi");
 }
 
 void TestEntryCheck::notANumber() {
@@ -194,99 +108,26 @@ void TestEntryCheck::notANumber() {
 
 void TestEntryCheck::outOfRange_data() {
     addEntryColumns();
-    QTest::newRow("sunrise hour 1") << "1"
-                                    << "30"
-                                    << "19"
-                                    << "00"
-                                    << "Lundi";
-    QTest::newRow("sunrise hour 1.99") << "1.99"
-                                       << "30"
-                                       << "19"
-                                       << "00"
-                                       << "Lundi";
-    QTest::newRow("sunrise hour 12,5") << "12,5"
-                                       << "30"
-                                       << "19"
-                                       << "00"
-                                       << "Lundi";
-    QTest::newRow("sunrise hour 13") << "13"
-                                     << "30"
-                                     << "19"
-                                     << "00"
-                                     << "Lundi";
-    QTest::newRow("sunrise hour -1") << "-1"
-                                     << "30"
-                                     << "19"
-                                     << "00"
-                                     << "Lundi";
-    QTest::newRow("sunrise minutes 60.5") << "6"
-                                          << "60.5"
-                                          << "19"
-                                          << "00"
-                                          << "Lundi";
-    QTest::newRow("sunrise minutes 61") << "6"
-                                        << "61"
-                                        << "19"
-                                        << "00"
-                                        << "Lundi";
-    QTest::newRow("sunrise minutes -1") << "6"
-                                        << "-1"
-                                        << "19"
-                                        << "00"
-                                        << "Lundi";
-    QTest::newRow("sunrise minutes just below zero -0,5") << "6"
-                                                          << "-0,5"
-                                                          << "19"
-                                                          << "00"
-                                                          << "Lundi";
-    QTest::newRow("sunset hour 11") << "6"
-                                    << "30"
-                                    << "11"
-                                    << "00"
-                                    << "Lundi";
-    QTest::newRow("sunset hour 11.99") << "6"
-                                       << "30"
-                                       << "11.99"
-                                       << "00"
-                                       << "Lundi";
-    QTest::newRow("sunset hour 25") << "6"
-                                    << "30"
-                                    << "25"
-                                    << "00"
-                                    << "Lundi";
-    QTest::newRow("sunset hour 24,01") << "6"
-                                       << "30"
-                                       << "24,01"
-                                       << "00"
-                                       << "Lundi";
-    QTest::newRow("sunset minutes 61") << "6"
-                                       << "30"
-                                       << "19"
-                                       << "61"
-                                       << "Lundi";
-    QTest::newRow("sunset minutes -1") << "6"
-                                       << "30"
-                                       << "19"
-                                       << "-1"
-                                       << "Lundi";
-    QTest::newRow("400-digit sunrise hour") << repeated(u'9', 400) << "30"
-                                            << "19"
-                                            << "00"
-                                            << "Lundi";
-    QTest::newRow("400-digit negative sunset minutes") << "6"
-                                                       << "30"
-                                                       << "19"
-                                                       << "-" + repeated(u'9', 400) << "Lundi";
-    QTest::newRow("range comes before an unknown weekday") << "13"
-                                                           << "30"
-                                                           << "19"
-                                                           << "00"
-                                                           << "lundi";
-    QTest::newRow("every field out of range") << "1"
-                                              << "61"
-                                              << "25"
-                                              << "-1"
-                                              << "Lundi";
+    entryRow("sunrise hour 1", "1", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour 1.99", "1.99", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour 12,5", "12,5", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour 13", "13", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour -1", "-1", "30", "19", "00", "Lundi");
+    entryRow("sunrise minutes 60.5", "6", "60.5", "19", "00", "Lundi");
+    entryRow("sunrise minutes 61", "6", "61", "19", "00", "Lundi");
+    entryRow("sunrise minutes -1", "6", "-1", "19", "00", "Lundi");
+    entryRow("sunrise minutes just below zero -0,5", "6", "-0,5", "19", "00", "Lundi");
+    entryRow("sunset hour 11", "6", "30", "11", "00", "Lundi");
+    entryRow("sunset hour 11.99", "6", "30", "11.99", "00", "Lundi");
+    entryRow("sunset hour 25", "6", "30", "25", "00", "Lundi");
+    entryRow("sunset hour 24,01", "6", "30", "24,01", "00", "Lundi");
+    entryRow("sunset minutes 61", "6", "30", "19", "61", "Lundi");
+    entryRow("sunset minutes -1", "6", "30", "19", "-1", "Lundi");
+    entryRow("400-digit sunrise hour", repeated(u'9', 400), "30", "19", "00", "Lundi");
+    entryRow("400-digit negative sunset minutes", "6", "30", "19", "-" + repeated(u'9', 400),
+             "Lundi");
+    entryRow("range comes before an unknown weekday", "13", "30", "19", "00", "lundi");
+    entryRow("every field out of range", "1", "61", "25", "-1", "Lundi");
 }
 
 void TestEntryCheck::outOfRange() {
@@ -295,46 +136,14 @@ void TestEntryCheck::outOfRange() {
 
 void TestEntryCheck::unknownDay_data() {
     addEntryColumns();
-    QTest::newRow("empty weekday") << "6"
-                                   << "30"
-                                   << "19"
-                                   << "00"
-                                   << "";
-    QTest::newRow("lower case lundi") << "6"
-                                      << "30"
-                                      << "19"
-                                      << "00"
-                                      << "lundi";
-    QTest::newRow("upper case LUNDI") << "6"
-                                      << "30"
-                                      << "19"
-                                      << "00"
-                                      << "LUNDI";
-    QTest::newRow("trailing blank") << "6"
-                                    << "30"
-                                    << "19"
-                                    << "00"
-                                    << "Lundi ";
-    QTest::newRow("leading blank") << "6"
-                                   << "30"
-                                   << "19"
-                                   << "00"
-                                   << " Lundi";
-    QTest::newRow("abbreviation Lun") << "6"
-                                      << "30"
-                                      << "19"
-                                      << "00"
-                                      << "Lun";
-    QTest::newRow("English Monday") << "6"
-                                    << "30"
-                                    << "19"
-                                    << "00"
-                                    << "Monday";
-    QTest::newRow("two day names") << "6"
-                                   << "30"
-                                   << "19"
-                                   << "00"
-                                   << "LundiMardi";
+    entryRow("empty weekday", "6", "30", "19", "00", "");
+    entryRow("lower case lundi", "6", "30", "19", "00", "lundi");
+    entryRow("upper case LUNDI", "6", "30", "19", "00", "LUNDI");
+    entryRow("trailing blank", "6", "30", "19", "00", "Lundi ");
+    entryRow("leading blank", "6", "30", "19", "00", " Lundi");
+    entryRow("abbreviation Lun", "6", "30", "19", "00", "Lun");
+    entryRow("English Monday", "6", "30", "19", "00", "Monday");
+    entryRow("two day names", "6", "30", "19", "00", "LundiMardi");
 }
 
 void TestEntryCheck::unknownDay() {
@@ -343,81 +152,23 @@ void TestEntryCheck::unknownDay() {
 
 void TestEntryCheck::accepted_data() {
     addEntryColumns();
-    QTest::newRow("worked summer day") << "06"
-                                       << "30"
-                                       << "19"
-                                       << "00"
-                                       << "Lundi";
-    QTest::newRow("sunrise hour 2, lowest") << "2"
-                                            << "30"
-                                            << "19"
-                                            << "00"
-                                            << "Lundi";
-    QTest::newRow("sunrise hour 2.0") << "2.0"
-                                      << "30"
-                                      << "19"
-                                      << "00"
-                                      << "Lundi";
-    QTest::newRow("sunrise hour 12, highest") << "12"
-                                              << "30"
-                                              << "19"
-                                              << "00"
-                                              << "Lundi";
-    QTest::newRow("minutes 0 and 60") << "6"
-                                      << "0"
-                                      << "19"
-                                      << "60"
-                                      << "Lundi";
-    QTest::newRow("minutes 60 and 0") << "6"
-                                      << "60"
-                                      << "19"
-                                      << "0"
-                                      << "Lundi";
-    QTest::newRow("sunset hour 12, lowest") << "6"
-                                            << "30"
-                                            << "12"
-                                            << "00"
-                                            << "Lundi";
-    QTest::newRow("sunset hour 24, highest") << "6"
-                                             << "30"
-                                             << "24"
-                                             << "00"
-                                             << "Lundi";
-    QTest::newRow("both hours 12") << "12"
-                                   << "00"
-                                   << "12"
-                                   << "00"
-                                   << "Lundi";
-    QTest::newRow("sunset before sunrise 12h30 12h10") << "12"
-                                                       << "30"
-                                                       << "12"
-                                                       << "10"
-                                                       << "Lundi";
-    QTest::newRow("fractions inside the ranges") << "6,5"
-                                                 << "30.5"
-                                                 << "19.25"
-                                                 << ",75"
-                                                 << "Lundi";
-    QTest::newRow("signs and blanks") << " +6 "
-                                      << "\t30"
-                                      << "19\t"
-                                      << "+0"
-                                      << "Lundi";
-    QTest::newRow("minus zero minutes") << "6"
-                                        << "-0"
-                                        << "19"
-                                        << "00"
-                                        << "Lundi";
-    QTest::newRow("tiny fraction reads as zero minutes") << "6"
-                                                         << "0," + repeated(u'0', 1000) + "1"
-                                                         << "19"
-                                                         << "00"
-                                                         << "Lundi";
-    QTest::newRow("million blanks around the sunrise hour")
-        << repeated(u' ', 500'000) + "6" + repeated(u' ', 500'000) << "30"
-        << "19"
-        << "00"
-        << "Lundi";
+    entryRow("worked summer day", "06", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour 2, lowest", "2", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour 2.0", "2.0", "30", "19", "00", "Lundi");
+    entryRow("sunrise hour 12, highest", "12", "30", "19", "00", "Lundi");
+    entryRow("minutes 0 and 60", "6", "0", "19", "60", "Lundi");
+    entryRow("minutes 60 and 0", "6", "60", "19", "0", "Lundi");
+    entryRow("sunset hour 12, lowest", "6", "30", "12", "00", "Lundi");
+    entryRow("sunset hour 24, highest", "6", "30", "24", "00", "Lundi");
+    entryRow("both hours 12", "12", "00", "12", "00", "Lundi");
+    entryRow("sunset before sunrise 12h30 12h10", "12", "30", "12", "10", "Lundi");
+    entryRow("fractions inside the ranges", "6,5", "30.5", "19.25", ",75", "Lundi");
+    entryRow("signs and blanks", " +6 ", "\t30", "19\t", "+0", "Lundi");
+    entryRow("minus zero minutes", "6", "-0", "19", "00", "Lundi");
+    entryRow("tiny fraction reads as zero minutes", "6", "0," + repeated(u'0', 1000) + "1", "19",
+             "00", "Lundi");
+    entryRow("million blanks around the sunrise hour",
+             repeated(u' ', 500'000) + "6" + repeated(u' ', 500'000), "30", "19", "00", "Lundi");
 }
 
 void TestEntryCheck::accepted() {

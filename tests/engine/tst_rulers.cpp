@@ -137,22 +137,22 @@ void TestRulers::textIsTwelvePlanetNames() {
     QVERIFY(!text.contains(u'\n'));
 }
 
+static void walkRow(const char* name, Weekday weekday, const QString& ruler,
+                    const QString& rulerOfNextDay) {
+    QTest::newRow(name) << weekday << ruler << rulerOfNextDay;
+}
+
 void TestRulers::walkRunsThroughDayAndNight_data() {
     QTest::addColumn<Weekday>("weekday");
     QTest::addColumn<QString>("ruler");
     QTest::addColumn<QString>("rulerOfNextDay");
-    QTest::newRow("Lundi, then Mardi") << Weekday::Lundi << "Lune"
-                                       << "Mars";
-    QTest::newRow("Mardi, then Mercredi") << Weekday::Mardi << "Mars"
-                                          << "Mercure";
-    QTest::newRow("Mercredi, then Jeudi") << Weekday::Mercredi << "Mercure"
-                                          << "Jupiter";
-    QTest::newRow("Jeudi, then Vendredi") << Weekday::Jeudi << "Jupiter" << venus;
-    QTest::newRow("Vendredi, then Samedi") << Weekday::Vendredi << venus << "Saturne";
-    QTest::newRow("Samedi, then Dimanche") << Weekday::Samedi << "Saturne"
-                                           << "Soleil";
-    QTest::newRow("Dimanche, then Lundi again") << Weekday::Dimanche << "Soleil"
-                                                << "Lune";
+    walkRow("Lundi, then Mardi", Weekday::Lundi, "Lune", "Mars");
+    walkRow("Mardi, then Mercredi", Weekday::Mardi, "Mars", "Mercure");
+    walkRow("Mercredi, then Jeudi", Weekday::Mercredi, "Mercure", "Jupiter");
+    walkRow("Jeudi, then Vendredi", Weekday::Jeudi, "Jupiter", venus);
+    walkRow("Vendredi, then Samedi", Weekday::Vendredi, venus, "Saturne");
+    walkRow("Samedi, then Dimanche", Weekday::Samedi, "Saturne", "Soleil");
+    walkRow("Dimanche, then Lundi again", Weekday::Dimanche, "Soleil", "Lune");
 }
 
 // Names 1 to 24 walk the sequence without a break from the ruler of the day, and name 25 is the
