@@ -294,8 +294,9 @@ void TestHourTable::advance_data() {
     advanceRow("185, the most an entry allows, carries three hours", "12", 60.0, 125.0, "15", "5",
                false);
     advanceRow("negative minute does not borrow", "12", 10.0, -20.0, "12", "-10", true);
-    advanceRow("59,5 is above 59 and carries into a negative minute", "07", 29.5, 30.0, "8", "-0,5",
-               false);
+    advanceRow("59,5 stays below the hour", "07", 29.5, 30.0, "07", "59,5", true);
+    advanceRow("119,5 carries one hour and keeps 59,5", "07", 59.5, 60.0, "8", "59,5", false);
+    advanceRow("179,5 carries two hours and keeps 59,5", "07", 59.5, 120.0, "9", "59,5", false);
     advanceRow("no reduction at 24 when stepping alone", "23", 45.0, 57.0, "24", "42", false);
 }
 

@@ -9,10 +9,9 @@ namespace orvaline {
 
 enum class Weekday { Lundi, Mardi, Mercredi, Jeudi, Vendredi, Samedi, Dimanche };
 
-inline constexpr std::array<Weekday, 7> allWeekdays{Weekday::Lundi,    Weekday::Mardi,
-                                                    Weekday::Mercredi, Weekday::Jeudi,
-                                                    Weekday::Vendredi, Weekday::Samedi,
-                                                    Weekday::Dimanche};
+inline constexpr std::array<Weekday, 7> allWeekdays{
+    Weekday::Lundi,    Weekday::Mardi,  Weekday::Mercredi, Weekday::Jeudi,
+    Weekday::Vendredi, Weekday::Samedi, Weekday::Dimanche};
 
 // The French name, capitalised as the user must type it.
 std::u16string_view weekdayName(Weekday day);
