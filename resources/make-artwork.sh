@@ -1,0 +1,67 @@
+#!/bin/bash
+# Regenerates Orvaline's artwork in this directory from draw_artwork.py.
+#
+# Needs, from Debian: python3, librsvg2-bin (rsvg-convert), imagemagick
+# (convert), icoutils (icotool), icnsutils (png2icns) and fonts-dejavu-core.
+# Building the program does not run this: its outputs are committed.
+# Two runs give the same bytes: no timestamps, no metadata.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for tool in python3 rsvg-convert convert icotool png2icns fc-match; do
+    command -v "$tool" >/dev/null || { echo "make-artwork.sh: $tool is missing" >&2; exit 1; }
+done
+case "$(fc-match -f '%{file}' 'DejaVu Sans:bold')" in
+    */DejaVuSans-Bold.ttf) ;;
+    *) echo "make-artwork.sh: the DejaVu Sans Bold font is missing" >&2; exit 1 ;;
+esac
+
+# PNG without dates, text chunks or other metadata. $1: input, $2: output with
+# its ImageMagick format prefix (PNG32: full colour, PNG8: palette).
+png() {
+    convert "$1" -strip -define png:exclude-chunks=date,time,tIME,zTXt,tEXt,iTXt \
+        +set date:create +set date:modify "$2"
+}
+
+python3 -B "$here/draw_artwork.py" "$here/sun.svg" "$work"
+mkdir -p "$here/icons"
+
+# The sun in full colour: the master for the large sizes, a drawing with
+# fewer, broader rays for 48 and 64 pixels.
+for size in 128 256 512; do
+    rsvg-convert -w "$size" -h "$size" "$here/sun.svg" -o "$work/sun-$size.png"
+done
+for size in 48 64; do
+    rsvg-convert -w "$size" -h "$size" "$work/sun-medium.svg" -o "$work/sun-$size.png"
+done
+for size in 48 64 128 256; do
+    png "$work/sun-$size.png" "PNG32:$here/icons/sun-$size.png"
+done
+
+# The 16-colour images, drawn pixel by pixel: palette PNGs, and the .ico files
+# with 4 bits per pixel (1 for the black-and-white question mark).
+for pair in sun-16:sun-16 sun-32:sun-32 question-red:question-red-32 \
+        question-green:question-green-32 question-mono:question-mono-32; do
+    drawing=${pair%%:*} name=${pair#*:}
+    rsvg-convert "$work/$drawing.svg" -o "$work/$name.png"
+    png "$work/$name.png" "PNG8:$here/icons/$name.png"
+done
+icotool -c -o "$here/sun.ico" -b 4 "$here/icons/sun-32.png" -b 4 "$here/icons/sun-16.png"
+icotool -c -o "$here/question.ico" -b 4 "$here/icons/question-red-32.png" \
+    -b 4 "$here/icons/question-green-32.png" -b 1 "$here/icons/question-mono-32.png"
+
+# macOS: the small drawings for 16, 32 and 48 pixels, the master above.
+for size in 16 32; do
+    png "$here/icons/sun-$size.png" "PNG32:$work/icns-$size.png"
+done
+png2icns "$here/sun.icns" "$work/icns-16.png" "$work/icns-32.png" "$here/icons/sun-48.png" \
+    "$here/icons/sun-128.png" "$here/icons/sun-256.png" "$work/sun-512.png" >/dev/null
+
+# The About window's banner: exactly 400 x 25, JPEG, no chroma subsampling so
+# that the yellow letters keep sharp edges.
+rsvg-convert "$work/banner.svg" -o "$work/banner.png"
+convert "$work/banner.png" -background '#808080' -alpha remove -alpha off -strip \
+    -quality 92 -sampling-factor 1x1 -interlace none "$here/banner.jpg"
