@@ -1,0 +1,18 @@
+// Starts the way the program starts, with its real main window, and quits as soon as the window
+// is on screen: the time and memory this takes are what a user waits for and pays.
+#include "form1.h"
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvaline"));
+
+    orvaline::Form1 mainWindow;
+    mainWindow.adjustSize();
+    orvaline::centreOnScreen(&mainWindow);
+    mainWindow.show();
+    return QTest::qWaitForWindowExposed(&mainWindow) ? 0 : 1;
+}
