@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 namespace orvaline {
 
@@ -92,6 +93,30 @@ void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>
         minuteCells_[slot]->setText(
             QString::fromStdU16String(boundaries[slot].minute.displayText()));
     }
+}
+
+} // namespace orvaline
+
+namespace orvaline {
+
+// The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its
+// top border. Styles that draw the title above the border would push the border through the
+// headers, so the panel draws its frame itself.
+void HourPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int titleMiddle = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, titleMiddle, -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(border);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(border.adjusted(1, 1, 1, 1));
+
+    const int titleLeft = px(120);
+    const QRect titleRect(titleLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(titleRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleRect, Qt::AlignCenter, title());
 }
 
 } // namespace orvaline

@@ -40,6 +40,9 @@ public:
     void showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
                         const std::u16string& rulerText);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     std::array<QLabel*, boundariesPerSide> hourCells_{};
     std::array<QLabel*, boundariesPerSide> minuteCells_{};
