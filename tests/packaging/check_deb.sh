@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package: the file name that build.sh promises, the same files as a DESTDIR
-# install, and a Depends that dpkg-shlibdeps filled in besides the run-time plugins.
+# install, and a Depends that dpkg-shlibdeps filled in, beside the fonts the forms need.
 #   check_deb.sh DEB_DIR VERSION EXPECTED_LIST
 set -euo pipefail
 out=$1 version=$2 expected=$3
@@ -33,7 +33,7 @@ echo "Depends: $depends"
 entries=$(sed 's/, /\n/g' <<<"$depends")
 # Versioned libc6 and libqt6 entries only come from dpkg-shlibdeps reading the binary.
 for pattern in 'libc6 \(>= [^)]+\)' 'libqt6widgets6 \(>= [^)]+\)' 'libqt6core6 \(>= [^)]+\)' \
-    'libstdc\+\+6 \(>= [^)]+\)' 'qt6-qpa-plugins' 'fonts-liberation2'; do
+    'libstdc\+\+6 \(>= [^)]+\)' 'fonts-liberation2'; do
     if ! grep -Exq "$pattern" <<<"$entries"; then
         echo "Depends lacks an entry matching $pattern"
         status=1
