@@ -25,7 +25,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
                  const QFont& font) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(rect.translated(border, border));
+    label->setGeometry(rect);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -46,9 +46,15 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     const QFont heading = sansSerifFont(9.75, true);
     setFont(text);
 
-    auto* banner = new QLabel(this);
+    // The labels sit in a client area inside the border, so that one running past the right
+    // edge is cut there instead of painting over the border.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(border, border, px(6300), px(4620));
+
+    auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
-    banner->setGeometry(twipsRect(120, 240, 6135, 375).translated(border, border));
+    banner->setGeometry(twipsRect(120, 240, 6135, 375));
     banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.jpg")));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
@@ -56,46 +62,46 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     banner->setFocusPolicy(Qt::TabFocus);
     banner->setAccessibleName(QStringLiteral("Orvaline"));
 
-    addLabel(this, QStringLiteral("Label1"), QStringLiteral("BETA " ORVALINE_VERSION_LABEL),
+    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA " ORVALINE_VERSION_LABEL),
              twipsRect(5280, 600, 855, 255), text);
-    addLabel(this, QStringLiteral("Label3"), QStringLiteral("A quoi ca sert ?"),
+    addLabel(client, QStringLiteral("Label3"), QStringLiteral("A quoi ca sert ?"),
              twipsRect(120, 960, 1695, 375), heading);
-    addLabel(this, QStringLiteral("Label2"),
+    addLabel(client, QStringLiteral("Label2"),
              QStringLiteral("Les heures planétaires sont des correspondances qu'il faut "
                             "absolument respecter dans la création des pentacles , des "
                             "talismans . Mais vous pouvez cependant utiliser ces "
                             "correspondances dans tous vos rituels , sorts...etc ils n'en "
                             "seront que plus efficaces ."),
              twipsRect(1800, 960, 4335, 975), text);
-    addLabel(this, QStringLiteral("Label4"), QStringLiteral("A venir..."),
+    addLabel(client, QStringLiteral("Label4"), QStringLiteral("A venir..."),
              twipsRect(240, 2280, 1095, 255), heading);
-    addLabel(this, QStringLiteral("Label5"),
+    addLabel(client, QStringLiteral("Label5"),
              QStringLiteral("Dans la prochaine version il suffira de choisir le jour dont vous "
                             "voulez les heures planétaires , de spécifier la ville où vous vous "
                             "trouvez pour que les heures se calculent ."),
              twipsRect(1800, 2280, 4335, 615), text);
-    addLabel(this, QStringLiteral("Label6"),
+    addLabel(client, QStringLiteral("Label6"),
              QStringLiteral("Quelque chose à me proposer , des remarques , votre aide , des "
                             "idées , des insultes (évitez quand même ;-) ) , de l'argent ( lol "
                             ":-) ) ou simplement des questions..."),
              twipsRect(120, 3360, 6255, 495), text);
-    addLabel(this, QStringLiteral("Label7"), QStringLiteral("Mailez moi à :"),
+    addLabel(client, QStringLiteral("Label7"), QStringLiteral("Mailez moi à :"),
              twipsRect(1920, 3840, 1095, 255), text);
     QLabel* address =
-        addLabel(this, QStringLiteral("Label8"), QStringLiteral("orvaline@example.org"),
+        addLabel(client, QStringLiteral("Label8"), QStringLiteral("orvaline@example.org"),
                  twipsRect(3000, 3840, 2295, 255), arialBlackFont(9));
     QPalette blue = address->palette();
     blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
     address->setPalette(blue);
-    addLabel(this, QStringLiteral("Label9"),
+    addLabel(client, QStringLiteral("Label9"),
              QStringLiteral("ORVALINE APPARTIENT \u00c0 SES AUTEURS - "
                             "HTTPS://ORVALINE.EXAMPLE.ORG"),
              twipsRect(0, 4440, 5775, 135), serifFont(6.75));
 
     // Created last so that it lies over the end of the notice, as it was drawn.
-    Command1 = new QPushButton(QStringLiteral("Fermer"), this);
+    Command1 = new QPushButton(QStringLiteral("Fermer"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(5520, 4200, 735, 375).translated(border, border));
+    Command1->setGeometry(twipsRect(5520, 4200, 735, 375));
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
