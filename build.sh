@@ -67,6 +67,18 @@ run_tests() {
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
 }
 
+# The whole suite again under AddressSanitizer, LeakSanitizer and UBSan; then the engine's
+# libFuzzer target (clang): its seeds and kept reproducers, and a bounded fuzz run.
+run_sanitizer_and_fuzz_tests() {
+    local sanitize_dir="$here/build-sanitize" fuzz_dir="$here/build-fuzz"
+    cmake -S . -B "$sanitize_dir" -G Ninja -DORVALINE_SANITIZE=ON
+    cmake --build "$sanitize_dir" -j "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs"
+    CXX=clang++ cmake -S . -B "$fuzz_dir" -G Ninja -DORVALINE_FUZZ=ON
+    cmake --build "$fuzz_dir" -j "$jobs" --target orvaline_fuzz_entry
+    ctest --test-dir "$fuzz_dir" --output-on-failure -L fuzz
+}
+
 [ $# -eq 1 ] || usage
 case "$1" in
 run)
@@ -78,6 +90,7 @@ test)
     install_missing_packages
     configure_and_build
     run_tests
+    run_sanitizer_and_fuzz_tests
     ;;
 package)
     install_missing_packages
