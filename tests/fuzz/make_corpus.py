@@ -94,12 +94,18 @@ SEEDS = {
     "seventeen-digit-fraction": ("6", "30,12345678901234567", "19", "0,00000000000000001", "Lundi"),
 }
 
+# Inputs that once made the target fail, byte for byte as libFuzzer wrote them, named after the
+# fault they showed; each stays as a regression test once the engine is fixed.
+REPRODUCERS: dict[str, bytes] = {}
+
 
 def main() -> None:
     corpus = Path(__file__).resolve().parent / "corpus"
     corpus.mkdir(exist_ok=True)
     for name, fields in SEEDS.items():
         (corpus / name).write_bytes(encode(*fields))
+    for name, data in REPRODUCERS.items():
+        (corpus / ("regress-" + name)).write_bytes(data)
 
 
 if __name__ == "__main__":
