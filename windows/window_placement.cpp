@@ -19,4 +19,10 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+void showCentredOnScreen(QWidget* window) {
+    centreOnScreen(window);
+    window->show();
+    centreOnScreen(window);
+}
+
 } // namespace orvaline
