@@ -33,7 +33,7 @@ echo "Depends: $depends"
 entries=$(sed 's/, /\n/g' <<<"$depends")
 # Versioned libc6 and libqt6 entries only come from dpkg-shlibdeps reading the binary.
 for pattern in 'libc6 \(>= [^)]+\)' 'libqt6widgets6 \(>= [^)]+\)' 'libqt6core6 \(>= [^)]+\)' \
-    'libstdc\+\+6 \(>= [^)]+\)' 'fonts-liberation2'; do
+    'libstdc\+\+6 \(>= [^)]+\)' 'fonts-liberation2' 'fonts-dejavu-core'; do
     if ! grep -Exq "$pattern" <<<"$entries"; then
         echo "Depends lacks an entry matching $pattern"
         status=1
