@@ -102,14 +102,19 @@ Form2::Form2(Form1* mainWindow)
     jour->setObjectName(QStringLiteral("jour"));
     jour->setAccessibleName(QStringLiteral("Jour de la semaine"));
     jour->setEditable(true);
-    // Typed names stay typed: the list must not grow with what the user enters.
+    // Typed names stay typed: the list must not grow with what the user enters, and no completer
+    // may turn "lundi" or "Lun" into "Lundi" (its case-insensitive matching would also pick the
+    // list entry for a typed "LUNDI" when the field loses the focus).
     jour->setInsertPolicy(QComboBox::NoInsert);
+    jour->setCompleter(nullptr);
     jour->setGeometry(twipsRect(1080, 240, 1695, 315));
     for (Weekday day : allWeekdays) {
         jour->addItem(QString::fromUtf16(weekdayName(day).data(),
                                          static_cast<qsizetype>(weekdayName(day).size())));
     }
     jour->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // On Linux Qt names a combo box by its text; the editable part carries the French name.
+    jour->lineEdit()->setAccessibleName(jour->accessibleName());
     jour->setCurrentIndex(0);
 
     Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"), this);
