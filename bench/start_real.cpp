@@ -12,7 +12,6 @@ int main(int argc, char* argv[]) {
 
     orvaline::Form1 mainWindow;
     mainWindow.adjustSize();
-    orvaline::centreOnScreen(&mainWindow);
-    mainWindow.show();
+    orvaline::showCentredOnScreen(&mainWindow);
     return QTest::qWaitForWindowExposed(&mainWindow) ? 0 : 1;
 }
