@@ -301,19 +301,22 @@ ModelBoundary modelStep(ModelBoundary from, double length) {
     return next;
 }
 
-void checkSide(const Case& input, const std::array<orvaline::HourBoundary, 13>& side,
+void checkSide(const Case& input,
+               const std::array<orvaline::HourBoundary, orvaline::boundariesPerSide>& side,
                ModelBoundary first, double length, bool wrapsAtMidnight, std::size_t firstField,
                std::size_t lastField) {
     const auto& fields = input.fields;
+    constexpr std::size_t last = orvaline::boundariesPerSide - 1;
     require(side[0].hour.isTyped() && side[0].hour.displayText() == fields[firstField] &&
                 side[0].minute.isTyped() && side[0].minute.displayText() == fields[firstField + 1],
             input, "boundary 1 does not show the typed texts");
-    require(side[12].hour.isTyped() && side[12].hour.displayText() == fields[lastField] &&
-                side[12].minute.isTyped() && side[12].minute.displayText() == fields[lastField + 1],
+    require(side[last].hour.isTyped() && side[last].hour.displayText() == fields[lastField] &&
+                side[last].minute.isTyped() &&
+                side[last].minute.displayText() == fields[lastField + 1],
             input, "boundary 13 does not show the typed texts");
 
     ModelBoundary model = first;
-    for (std::size_t k = 1; k < 12; ++k) {
+    for (std::size_t k = 1; k < last; ++k) {
         model = modelStep(model, length);
         if (wrapsAtMidnight && model.hour.number >= 24) {
             model.hour = {model.hour.number - 24, false};
