@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: starts Orvaline on a virtual display with a window manager,
+# enters the first example day through the input window, and captures each window.
+# Needs xvfb, openbox, xdotool and imagemagick; run after ./build.sh has built the program.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+program="${1:-$here/../build/windows/orvaline}"
+display=:47
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+export DISPLAY=$display
+sleep 1
+openbox >/dev/null 2>&1 &
+sleep 1
+"$program" >/dev/null 2>&1 &
+sleep 2
+
+main=$(xdotool search --sync --onlyvisible --name '^Orvaline$' | head -n 1)
+capture() { # window id, output file
+    import -window "$1" -frame "$here/$2"
+}
+
+# The menu bar's commands, at their place in the main window's client area.
+xdotool mousemove --window "$main" 140 9 click 1
+input=$(xdotool search --sync --onlyvisible --name '^Entrez les informations$' | head -n 1)
+# Keep the input window clear of the main window, whose picture is taken from the screen.
+xdotool windowmove --sync "$input" 0 0
+xdotool windowactivate --sync "$input"
+# The button has the focus; Shift+Tab walks up from the sunrise hour to the weekday.
+for text in 06 30 19 00; do
+    xdotool key shift+Tab type "$text"
+done
+xdotool key shift+Tab ctrl+a
+xdotool type Lundi
+xdotool key shift+Tab space
+sleep 1
+capture "$input" input-window.png
+capture "$main" main-window.png
+
+xdotool mousemove --window "$main" 218 9 click 1
+sleep 1
+# The About window has no title of its own, so the window system names it after the program;
+# it is the other mapped window of the program.
+about=
+for id in $(xdotool search --class Orvaline); do
+    if [ "$id" != "$main" ] && [ "$id" != "$input" ] && xwininfo -id "$id" | grep -q IsViewable; then
+        about=$id
+    fi
+done
+import -window "$about" "$here/about-window.png"
+kill "$xvfb_pid"
