@@ -1,0 +1,147 @@
+// The end of the program (Part 2.1 and issue 3): "Quitter" ends it whatever other window is
+// open, and so does the main window's own close button. Each row runs the program's event loop,
+// has the user end it from inside, and needs QApplication::exec() to return 0 well before a
+// five-second safety exit with code 1. Every row runs in a process of its own, since a program
+// that has quit starts no further event loop.
+#include "form1.h"
+#include "gui_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWindow>
+
+using namespace guitest;
+
+class ProgramEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void userEndsTheProgram_data();
+    void userEndsTheProgram();
+
+private:
+    Session session_;
+};
+
+void ProgramEndTest::init() {
+    if (!runningAsChildRow()) {
+        return;
+    }
+    const QString problem = session_.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void ProgramEndTest::cleanup() {
+    if (!runningAsChildRow()) {
+        return;
+    }
+    const QString problems = session_.finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void ProgramEndTest::userEndsTheProgram_data() {
+    QTest::addColumn<QString>("how");    // "menu", "action" or "close button"
+    QTest::addColumn<QString>("others"); // which other windows are there, and how
+
+    const QList<std::pair<const char*, const char*>> states{
+        {"main window alone", "none"},
+        {"input window open", "input"},
+        {"input window open after a calculation", "input calculated"},
+        {"input window open after an error message", "input error"},
+        {"input window closed again", "input closed"},
+        {"About window shown", "about shown"},
+        {"About window hidden by Fermer", "about hidden"},
+        {"input window open and About window shown", "input about shown"},
+        {"input window open and About window hidden", "input about hidden"},
+        {"main window minimised, input window open", "minimised input"},
+    };
+    for (const auto& [name, others] : states) {
+        // A minimised window's menu bar cannot be clicked; its action and close command remain.
+        if (QLatin1String(others) != QLatin1String("minimised input")) {
+            QTest::addRow("Quitter from the Fichier menu, %s", name) << "menu" << others;
+        }
+        QTest::addRow("Quitter's action triggered, %s", name) << "action" << others;
+        QTest::addRow("main window's close button, %s", name) << "close button" << others;
+    }
+}
+
+void ProgramEndTest::userEndsTheProgram() {
+    QFETCH(QString, how);
+    QFETCH(QString, others);
+    if (!runningAsChildRow()) {
+        const QString problem = runCurrentRowInChildProcess();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        return;
+    }
+    orvaline::Form1* form1 = session_.form1();
+
+    if (others.contains(QLatin1String("input"))) {
+        QWidget* form2 = openInputWindow(form1);
+        QVERIFY(form2);
+        if (others.contains(QLatin1String("calculated"))) {
+            fillEntry(form2, "06", "30", "19", "00", "Lundi");
+            QVERIFY(pressCalculate(session_, form2).isEmpty());
+        } else if (others.contains(QLatin1String("error"))) {
+            QCOMPARE(pressCalculate(session_, form2).size(), 1);
+        } else if (others.contains(QLatin1String("closed"))) {
+            form2->windowHandle()->close();
+            processDeferredDeletes();
+            QVERIFY(!inputWindow());
+        }
+    }
+    if (others.contains(QLatin1String("about"))) {
+        QWidget* form3 = openAboutWindow(form1);
+        QVERIFY(form3);
+        if (others.contains(QLatin1String("hidden"))) {
+            const QString problem = pressFermer(form3);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+    if (others.contains(QLatin1String("minimised"))) {
+        form1->showMinimized();
+        QTRY_VERIFY(form1->isMinimized());
+    }
+
+    bool gestureDone = false;
+    bool safetyFired = false;
+    QObject scope; // its timers die with it, so none fires into a later test
+    QTimer::singleShot(0, &scope, [&] {
+        if (how == QLatin1String("menu")) {
+            gestureDone = chooseMenuItem(form1, QStringLiteral("MnuFichier"),
+                                         QStringLiteral("MnuQuitterItem"));
+        } else if (how == QLatin1String("action")) {
+            QAction* quit = menuAction(form1, QStringLiteral("MnuQuitterItem"));
+            gestureDone = quit != nullptr;
+            if (quit) {
+                quit->trigger();
+            }
+        } else {
+            QWindow* handle = form1->windowHandle();
+            gestureDone = handle != nullptr;
+            if (handle) {
+                handle->close();
+            }
+        }
+    });
+    QTimer::singleShot(5000, &scope, [&] {
+        safetyFired = true;
+        QCoreApplication::exit(1);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(gestureDone);
+    QVERIFY(!safetyFired);
+    QVERIFY2(clock.elapsed() < 4000, "the program took seconds to end");
+    // No question was asked on the way out.
+    QVERIFY(session_.modals().unexpectedDialogs().isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(ProgramEndTest)
+#include "tst_program_end.moc"
