@@ -8,16 +8,27 @@ namespace orvaline {
 
 HourBoundary advanceBoundary(const HourBoundary& previous, double hourLength) {
     double minute = hourLength + previous.minute.numericValue();
-    ClockValue hour = previous.hour;
-    if (minute >= 120) {
-        hour = hour + 2;
+    const bool twoHours = minute >= 120;
+    if (twoHours) {
         minute -= 120;
     }
-    if (minute >= 60) {
-        hour = hour + 1;
+    const bool oneHour = minute >= 60;
+    if (oneHour) {
         minute -= 60;
     }
-    return {hour, ClockValue(minute)};
+    if (!twoHours && !oneHour) {
+        return {previous.hour, ClockValue(minute)};
+    }
+    // The same additions, in the same order, as stepping the hour value twice would make; only
+    // the copies of a typed hour that the first step would discard are saved.
+    double hour = previous.hour.numericValue();
+    if (twoHours) {
+        hour += 2;
+    }
+    if (oneHour) {
+        hour += 1;
+    }
+    return {ClockValue(hour), ClockValue(minute)};
 }
 
 } // namespace orvaline

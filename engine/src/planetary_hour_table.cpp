@@ -3,25 +3,20 @@
 #include "orvaline/planetary_hour_table.h"
 
 #include "orvaline/rulers.h"
-#include "orvaline/time_text.h"
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace orvaline {
 
-namespace {
-
-double reading(const std::u16string& text) {
-    return readTimeText(text).value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-} // namespace
-
 PlanetaryHourTable computeHourTable(const SunEntry& entry, Weekday weekday) {
-    const double sunrise = 60 * reading(entry.sunriseHour) + reading(entry.sunriseMinutes);
-    const double sunset = 60 * reading(entry.sunsetHour) + reading(entry.sunsetMinutes);
+    // Each typed text is read once, by the value that keeps it.
+    const HourBoundary typedSunrise{ClockValue(entry.sunriseHour),
+                                    ClockValue(entry.sunriseMinutes)};
+    const HourBoundary typedSunset{ClockValue(entry.sunsetHour), ClockValue(entry.sunsetMinutes)};
+    const double sunrise =
+        60 * typedSunrise.hour.numericValue() + typedSunrise.minute.numericValue();
+    const double sunset = 60 * typedSunset.hour.numericValue() + typedSunset.minute.numericValue();
     const double dayMinutes = sunset - sunrise;
     const double nightMinutes = 1440 - dayMinutes;
     // floor, not truncation: a sunset typed before the sunrise gives a negative length that must
@@ -29,9 +24,6 @@ PlanetaryHourTable computeHourTable(const SunEntry& entry, Weekday weekday) {
     const double dayHourLength = std::floor(dayMinutes / 12);
     const double nightHourLength = std::floor(nightMinutes / 12);
 
-    const HourBoundary typedSunrise{ClockValue(entry.sunriseHour),
-                                    ClockValue(entry.sunriseMinutes)};
-    const HourBoundary typedSunset{ClockValue(entry.sunsetHour), ClockValue(entry.sunsetMinutes)};
     constexpr std::size_t last = boundariesPerSide - 1;
 
     PlanetaryHourTable table;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -75,23 +76,50 @@ std::optional<double> readTimeText(std::u16string_view text) {
     }
     const bool hasIntegerDigits = significantBegin < integerEnd;
 
-    std::string normalised;
-    normalised.reserve((integerEnd - significantBegin) + (significantEnd - fractionBegin) + 3);
+    // Up to 15 significant digits, the digits as an integer are exact in a double, and so is a
+    // power of ten up to 10^15; their quotient is then the correctly rounded value from_chars
+    // would give, without the copy and the general parser a typed time never needs.
+    {
+        const std::size_t digitCount = (hasIntegerDigits ? integerEnd - significantBegin : 0) +
+                                       (significantEnd - fractionBegin);
+        if (digitCount <= 15) {
+            constexpr std::array<double, 16> powersOfTen{1e0,  1e1,  1e2,  1e3, 1e4,  1e5,
+                                                         1e6,  1e7,  1e8,  1e9, 1e10, 1e11,
+                                                         1e12, 1e13, 1e14, 1e15};
+            std::uint64_t digits = 0;
+            for (std::size_t i = significantBegin; i < integerEnd; ++i) {
+                digits = digits * 10 + static_cast<std::uint64_t>(text[i] - u'0');
+            }
+            for (std::size_t i = fractionBegin; i < significantEnd; ++i) {
+                digits = digits * 10 + static_cast<std::uint64_t>(text[i] - u'0');
+            }
+            const double magnitude =
+                static_cast<double>(digits) / powersOfTen[significantEnd - fractionBegin];
+            return negative ? -magnitude : magnitude;
+        }
+    }
+
+    const std::size_t integerCount = hasIntegerDigits ? integerEnd - significantBegin : 1;
+    const std::size_t fractionCount = significantEnd - fractionBegin;
+    // Sized once and filled by plain stores, which the compiler narrows many digits at a time;
+    // one push_back per digit made a pasted million-digit text cost milliseconds.
+    std::string normalised(
+        (negative ? 1 : 0) + integerCount + (fractionCount > 0 ? 1 + fractionCount : 0), '0');
+    char* out = normalised.data();
+    const auto narrow = [](char16_t c) { return static_cast<char>(c); };
     if (negative) {
-        normalised.push_back('-');
+        *out++ = '-';
     }
     if (hasIntegerDigits) {
-        for (std::size_t i = significantBegin; i < integerEnd; ++i) {
-            normalised.push_back(static_cast<char>(text[i]));
-        }
+        out = std::transform(text.begin() + static_cast<std::ptrdiff_t>(significantBegin),
+                             text.begin() + static_cast<std::ptrdiff_t>(integerEnd), out, narrow);
     } else {
-        normalised.push_back('0');
+        ++out; // the '0' already there
     }
-    if (significantEnd > fractionBegin) {
-        normalised.push_back('.');
-        for (std::size_t i = fractionBegin; i < significantEnd; ++i) {
-            normalised.push_back(static_cast<char>(text[i]));
-        }
+    if (fractionCount > 0) {
+        *out++ = '.';
+        std::transform(text.begin() + static_cast<std::ptrdiff_t>(fractionBegin),
+                       text.begin() + static_cast<std::ptrdiff_t>(significantEnd), out, narrow);
     }
 
     double value = 0.0;
@@ -110,6 +138,17 @@ std::optional<double> readTimeText(std::u16string_view text) {
 }
 
 std::u16string formatClockNumber(double value) {
+    // Hours and minutes: a whole number of one or two digits, the case of nearly every cell of a
+    // table. Tested by a cast, since std::trunc is a library call on baseline x86-64.
+    if (value > 0 && value < 100 && static_cast<double>(static_cast<unsigned>(value)) == value) {
+        const auto small = static_cast<unsigned>(value);
+        if (small < 10) {
+            return std::u16string(1, static_cast<char16_t>(u'0' + small));
+        }
+        const char16_t pair[2]{static_cast<char16_t>(u'0' + small / 10),
+                               static_cast<char16_t>(u'0' + small % 10)};
+        return std::u16string(pair, 2);
+    }
     if (std::isnan(value)) {
         return u"NaN";
     }
@@ -118,21 +157,37 @@ std::u16string formatClockNumber(double value) {
     }
 
     // Room for the widest integral double written out in full, sign included.
-    std::array<char, 2 * std::numeric_limits<double>::max_exponent10 + 32> buffer{};
+    std::array<char, 2 * std::numeric_limits<double>::max_exponent10 + 32> buffer;
     std::u16string result;
 
     if (value == std::trunc(value)) {
         if (value == 0.0) {
             return u"0"; // also turns -0 into 0
         }
+        // Clock values are whole numbers far below 2^53 nearly always: written digit by digit
+        // straight into the result, exactly, at a fraction of the cost of the general conversion.
+        if (std::abs(value) < 9007199254740992.0) {
+            const auto whole = static_cast<long long>(value);
+            unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole)
+                                                     : static_cast<unsigned long long>(whole);
+            std::array<char16_t, 24> digits{};
+            std::size_t first = digits.size();
+            do {
+                digits[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+                magnitude /= 10;
+            } while (magnitude != 0);
+            if (whole < 0) {
+                digits[--first] = u'-';
+            }
+            return std::u16string(digits.data() + first, digits.size() - first);
+        }
         const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                              std::chars_format::fixed);
         if (ec != std::errc{}) {
             return u"?";
         }
-        for (const char* p = buffer.data(); p != ptr; ++p) {
-            result.push_back(static_cast<char16_t>(*p));
-        }
+        result.resize(static_cast<std::size_t>(ptr - buffer.data()));
+        std::copy(buffer.data(), ptr, result.begin());
         return result;
     }
 
