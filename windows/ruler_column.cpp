@@ -28,8 +28,9 @@ RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, i
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAccessibleName(accessibleName);
+    // Fitted when the first names arrive: the column starts empty, and measuring now would load
+    // a face that nothing on the first screen draws.
     setFont(arialBlackFont(rulerPointSize));
-    fitFontToWidth();
 
     for (int row = 0; row < rowCount; ++row) {
         auto* label = new QLabel(this);
@@ -43,6 +44,10 @@ RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, i
 }
 
 void RulerColumn::setText(const QString& text) {
+    if (!fontFitted_) {
+        fitFontToWidth();
+        fontFitted_ = true;
+    }
     text_ = text;
     const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int row = 0; row < rowCount; ++row) {

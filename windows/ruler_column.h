@@ -27,6 +27,7 @@ private:
 
     QString text_;
     QList<QLabel*> rows_;
+    bool fontFitted_ = false;
 };
 
 } // namespace orvaline

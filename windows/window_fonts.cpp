@@ -1,15 +1,39 @@
 // Font fallbacks: the forms were designed for Windows faces that Debian does not ship.
 #include "window_fonts.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace orvaline {
 
+namespace {
+
+// Asking the font database, once loaded, whether a family is installed costs next to nothing;
+// naming a family that is not installed costs a fontconfig search for substitutes at every
+// font that names it, and matching a whole font to find out costs a query each time.
+bool isInstalled(const QString& family) {
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
+// The installed faces among those wanted, in the order asked.
+QStringList installedFamilies(const QStringList& wanted) {
+    QStringList found;
+    for (const QString& family : wanted) {
+        if (isInstalled(family)) {
+            found.append(family);
+        }
+    }
+    return found.isEmpty() ? wanted : found;
+}
+
+} // namespace
+
 QFont sansSerifFont(qreal pointSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(
+        installedFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                           QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
     font.setPointSizeF(pointSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
@@ -19,8 +43,9 @@ QFont arialBlackFont(qreal pointSize) {
     QFont font(QStringLiteral("Arial Black"));
     font.setPointSizeF(pointSize);
     // Arial Black is heavy at its regular weight; a stand-in needs Bold to look the same.
-    if (QFontInfo(font).family() != QLatin1String("Arial Black")) {
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    if (!isInstalled(QStringLiteral("Arial Black"))) {
+        font.setFamilies(
+            installedFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
         font.setWeight(QFont::Bold);
     }
     return font;
@@ -28,8 +53,9 @@ QFont arialBlackFont(qreal pointSize) {
 
 QFont serifFont(qreal pointSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
+    font.setFamilies(
+        installedFamilies({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                           QStringLiteral("DejaVu Serif")}));
     font.setPointSizeF(pointSize);
     return font;
 }
