@@ -91,6 +91,8 @@ SEEDS = {
     "subnormal-fraction": ("6", "0," + "0" * 309 + "1", "19", "00", "Lundi"),
     "largest-double": ("6", "30", "19", "1797693134862315" + "0" * 293, "Lundi"),
     "many-leading-zeros": ("0" * 500 + "6", "30," + "0" * 500, "19", "00", "Lundi"),
+    "fifteen-significant-digits": ("6", "30,1234567890123", "19", "59,9999999999999", "Lundi"),
+    "sixteen-significant-digits": ("6", "30,12345678901234", "19", "0,0000000000000001", "Lundi"),
     "seventeen-digit-fraction": ("6", "30,12345678901234567", "19", "0,00000000000000001", "Lundi"),
 }
 
