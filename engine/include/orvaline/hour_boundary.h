@@ -12,7 +12,7 @@ struct HourBoundary {
     friend bool operator==(const HourBoundary&, const HourBoundary&) = default;
 };
 
-// One planetary hour later. Minutes carry into hours at 60 and 120 (strictly above 59 and 119);
+// One planetary hour later. Minutes carry one hour from 60 on and two hours from 120 on;
 // negative minutes, from a sunset typed before the sunrise, never borrow.
 HourBoundary advanceBoundary(const HourBoundary& previous, double hourLength);
 
