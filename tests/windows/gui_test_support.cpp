@@ -24,6 +24,14 @@
 
 namespace guitest {
 
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && qobject_cast<QComboBox*>(focus->parentWidget())) {
+        focus = focus->parentWidget();
+    }
+    return focus ? focus->objectName() : QStringLiteral("<no focus>");
+}
+
 namespace {
 
 DialogRecord recordOf(QWidget* dialog) {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -27,6 +28,20 @@ class RulerColumn;
 } // namespace orvaline
 
 namespace guitest {
+
+// Control geometry is given in twips, 15 to a device-independent pixel; the tests convert on
+// their own so that a fault in the windows' conversion shows.
+constexpr int pixels(int twips) {
+    return twips / 15;
+}
+
+constexpr QRect twips(int left, int top, int width, int height) {
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+
+// The object name of the focused widget; the line edit inside an editable combo box counts as
+// the box itself.
+QString focusName();
 
 // What a modal dialog looked like when the watcher found it.
 struct DialogRecord {

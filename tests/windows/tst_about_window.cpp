@@ -22,19 +22,6 @@ using namespace guitest;
 
 namespace {
 
-constexpr int pixels(int twips) {
-    return twips / 15;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
-
-QString focusName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("<no focus>");
-}
-
 QPushButton* fermer(QWidget* form3) {
     return form3 ? form3->findChild<QPushButton*>(QStringLiteral("Command1")) : nullptr;
 }

@@ -18,22 +18,6 @@ using namespace guitest;
 
 namespace {
 
-constexpr int pixels(int twips) {
-    return twips / 15;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
-
-QString focusName() {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && qobject_cast<QComboBox*>(focus->parentWidget())) {
-        focus = focus->parentWidget();
-    }
-    return focus ? focus->objectName() : QStringLiteral("<no focus>");
-}
-
 // Closes a window as its title-bar close button does: through the window system.
 void closeWithTitleBarButton(QWidget* window) {
     QWindow* handle = window->windowHandle();

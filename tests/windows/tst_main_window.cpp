@@ -22,14 +22,6 @@ using namespace guitest;
 
 namespace {
 
-constexpr int pixels(int twips) {
-    return twips / 15;
-}
-
-QRect twips(int left, int top, int width, int height) {
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
-
 // Counts the events that would show that a window was raised, activated or shown.
 class WindowEventCounter : public QObject {
 public:
