@@ -570,7 +570,7 @@ QStringList expectedCells(const QStringList& dayBoundaries, const QStringList& n
     return cells;
 }
 
-// Part 1.2, worked example 1: sunrise 06 h 30, sunset 19 h 00.
+// The first example day: sunrise 06 h 30, sunset 19 h 00.
 QStringList workedExample1Cells() {
     return expectedCells({"06 30", "7 32", "8 34", "9 36", "10 38", "11 40", "12 42", "13 44",
                           "14 46", "15 48", "16 50", "17 52", "19 00"},
@@ -578,7 +578,7 @@ QStringList workedExample1Cells() {
                           "2 36", "3 33", "4 30", "5 27", "06 30"});
 }
 
-// Part 1.2, worked example 2: sunrise 07 h 10, sunset 16 h 45.
+// The second example day, in winter: sunrise 07 h 10, sunset 16 h 45.
 QStringList workedExample2Cells() {
     return expectedCells({"07 10", "07 57", "8 44", "9 31", "10 18", "11 5", "11 52", "12 39",
                           "13 26", "14 13", "15 0", "15 47", "16 45"},
@@ -596,7 +596,7 @@ QStringList emptyCells() {
 
 namespace {
 
-// The seven ruler texts of Part 1.3, as the Part writes them.
+// The seven ruler texts, written out here rather than taken from the engine.
 const QString saturneText = QStringLiteral(
     "Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus");
 const QString jupiterText = QStringLiteral(

@@ -1,4 +1,4 @@
-// The About window (Part 2.3 and issue 4): created by the first "?", centred, without a title
+// The About window: created by the first "?", centred, without a title
 // bar; hidden by "Fermer" and shown again unchanged; one instance only; every text character for
 // character; its focus and keys; the banner from the resources; the icons of the other two
 // windows; and "Quitter" in each state of the About window.
@@ -200,7 +200,7 @@ void AboutWindowTest::oneInstanceOnly() {
         QTRY_VERIFY(form3 && form3->isVisible());
         QCOMPARE(topLevelsNamed(QStringLiteral("Form3")).size(), 1);
         QCOMPARE(aboutWindow(), form3.data());
-        // Brought to the front and activated (issue 4).
+        // Brought to the front and activated.
         QTRY_COMPARE(QApplication::activeWindow(), form3.data());
     }
     QCOMPARE(contents(form3), first);

@@ -1,4 +1,4 @@
-// Hostile input through the windows, and a lifecycle without growth (issue 6, items 3 and 4).
+// Hostile input through the windows, and a lifecycle without growth.
 // Every hostile entry arrives as a user's would, typed or pasted into the input window after an
 // accepted calculation; it must get its verdict or message within seconds, crash nothing, and
 // leave the main window's table as it was. Then the input window is opened and closed, and the

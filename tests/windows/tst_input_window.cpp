@@ -1,4 +1,4 @@
-// The input window and the calculation command (Part 2.2, with Part 2.1's showHourTable), driven
+// The input window and the calculation command (with the main window's showHourTable), driven
 // as a user drives them: "Entrer les informations" from the menu bar, typing into the fields,
 // a click on "Calculer les heures planétaires", and then what the main window shows.
 #include "form1.h"
@@ -65,7 +65,7 @@ QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expecte
     return problems.join(QStringLiteral("; "));
 }
 
-// Part 1.2's other edge cases, written out from the Part's rules.
+// Further edge cases of the hour table, worked out by hand from the carry and wrap rules.
 QStringList typedZeroFiveCells() { // 06 05 / 19 00: typed 05 shows 05, a computed five shows 5
     return expectedCells({"06 05", "7 9", "8 13", "9 17", "10 21", "11 25", "12 29", "13 33",
                           "14 37", "15 41", "16 45", "17 49", "19 00"},

@@ -1,4 +1,4 @@
-// The main window (Part 2.1) as a user sees it: its size and place, the two panels and their
+// The main window as a user sees it: its size and place, the two panels and their
 // fixed texts, empty cells at start, ruler columns whose names stand level with their hour rows
 // and take no focus, a table that arrives without raising the window, and what a screen reader
 // is told.
@@ -102,7 +102,7 @@ private slots:
     void accessibleRulerColumns();
 
 private:
-    // Runs worked example 1 of Part 1.2 (or another entry) through the input window.
+    // Runs the first example day (or another entry) through the input window.
     bool calculate(const QString& weekday = QStringLiteral("Lundi"));
 
     Session session_;

@@ -1,4 +1,4 @@
-// The end of the program (Part 2.1 and issue 3): "Quitter" ends it whatever other window is
+// The end of the program: "Quitter" ends it whatever other window is
 // open, and so does the main window's own close button. Each row runs the program's event loop,
 // has the user end it from inside, and needs QApplication::exec() to return 0 well before a
 // five-second safety exit with code 1. Every row runs in a process of its own, since a program
