@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -698,6 +699,34 @@ void processDeferredDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString runEventLoopUntilQuit(const std::function<bool()>& gesture) {
+    bool gestureDone = false;
+    bool safetyFired = false;
+    QObject scope; // its timers die with it, so none fires into a later test
+    QTimer::singleShot(0, &scope, [&] { gestureDone = gesture(); });
+    QTimer::singleShot(5000, &scope, [&] {
+        safetyFired = true;
+        QCoreApplication::exit(1);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const int exitCode = QApplication::exec();
+    QStringList problems;
+    if (exitCode != 0) {
+        problems << QStringLiteral("the event loop ended with code %1").arg(exitCode);
+    }
+    if (!gestureDone) {
+        problems << QStringLiteral("the gesture could not be made");
+    }
+    if (safetyFired) {
+        problems << QStringLiteral("the program had not ended after five seconds");
+    }
+    if (clock.elapsed() >= 4000) {
+        problems << QStringLiteral("the program took seconds to end");
+    }
+    return problems.join(QStringLiteral("; "));
 }
 
 } // namespace guitest

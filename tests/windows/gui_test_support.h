@@ -195,4 +195,9 @@ bool runningAsChildRow();
 // returns what went wrong there, empty when the row passed.
 QString runCurrentRowInChildProcess();
 
+// Runs the program's event loop and makes the gesture (which says whether it could be made) from
+// inside it, as a user's click would come. Gives what went wrong: the gesture could not be made,
+// the loop ended with a failure code, or the program had not ended after seconds.
+QString runEventLoopUntilQuit(const std::function<bool()>& gesture);
+
 } // namespace guitest

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -580,23 +579,11 @@ void AboutWindowTest::quitterInEveryStateOfTheAboutWindow() {
         QVERIFY(!aboutWindow());
     }
 
-    bool chosen = false;
-    bool safetyFired = false;
-    QObject scope;
-    QTimer::singleShot(0, &scope, [&] {
-        chosen =
-            chooseMenuItem(form1, QStringLiteral("MnuFichier"), QStringLiteral("MnuQuitterItem"));
+    const QString problem = runEventLoopUntilQuit([form1] {
+        return chooseMenuItem(form1, QStringLiteral("MnuFichier"),
+                              QStringLiteral("MnuQuitterItem"));
     });
-    QTimer::singleShot(5000, &scope, [&] {
-        safetyFired = true;
-        QCoreApplication::exit(1);
-    });
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(chosen);
-    QVERIFY(!safetyFired);
-    QVERIFY(clock.elapsed() < 4000);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     if (state == QLatin1String("never")) {
         QVERIFY2(!aboutWindow(), "the About window was created though \"?\" was never chosen");
     }

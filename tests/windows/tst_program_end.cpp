@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -107,37 +106,25 @@ void ProgramEndTest::userEndsTheProgram() {
         QTRY_VERIFY(form1->isMinimized());
     }
 
-    bool gestureDone = false;
-    bool safetyFired = false;
-    QObject scope; // its timers die with it, so none fires into a later test
-    QTimer::singleShot(0, &scope, [&] {
+    const QString problem = runEventLoopUntilQuit([&] {
         if (how == QLatin1String("menu")) {
-            gestureDone = chooseMenuItem(form1, QStringLiteral("MnuFichier"),
-                                         QStringLiteral("MnuQuitterItem"));
-        } else if (how == QLatin1String("action")) {
+            return chooseMenuItem(form1, QStringLiteral("MnuFichier"),
+                                  QStringLiteral("MnuQuitterItem"));
+        }
+        if (how == QLatin1String("action")) {
             QAction* quit = menuAction(form1, QStringLiteral("MnuQuitterItem"));
-            gestureDone = quit != nullptr;
             if (quit) {
                 quit->trigger();
             }
-        } else {
-            QWindow* handle = form1->windowHandle();
-            gestureDone = handle != nullptr;
-            if (handle) {
-                handle->close();
-            }
+            return quit != nullptr;
         }
+        QWindow* handle = form1->windowHandle();
+        if (handle) {
+            handle->close();
+        }
+        return handle != nullptr;
     });
-    QTimer::singleShot(5000, &scope, [&] {
-        safetyFired = true;
-        QCoreApplication::exit(1);
-    });
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(gestureDone);
-    QVERIFY(!safetyFired);
-    QVERIFY2(clock.elapsed() < 4000, "the program took seconds to end");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // No question was asked on the way out.
     QVERIFY(session_.modals().unexpectedDialogs().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
