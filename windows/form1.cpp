@@ -81,14 +81,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
 Form1::~Form1() = default;
 
-Form2* Form1::inputWindow() const {
-    return form2_;
-}
-
-Form3* Form1::aboutWindow() const {
-    return form3_;
-}
-
 void Form1::showHourTable(const PlanetaryHourTable& table) {
     dayPanel_->showBoundaries(table.dayBoundaries, table.dayRulerText);
     nightPanel_->showBoundaries(table.nightBoundaries, table.nightRulerText);

@@ -24,9 +24,6 @@ public:
     // Overwrites every cell and both ruler columns; never raises or activates the window.
     void showHourTable(const PlanetaryHourTable& table);
 
-    Form2* inputWindow() const;
-    Form3* aboutWindow() const;
-
 public slots:
     void MnuQuitterItem_Click();
     void MnuEntrer_Click();
