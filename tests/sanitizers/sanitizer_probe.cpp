@@ -3,6 +3,7 @@
 // nothing.
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <limits>
 
 namespace {
@@ -16,6 +17,21 @@ int leak() {
     sink = new int[4];
     sink = nullptr;
     return 0;
+}
+
+// The leak check must still run to its report when a run-time module holds a heap-allocated
+// thread-local block, as every Qt plugin does.
+int leakBesidePluginTls(const char* modulePath) {
+    void* module = dlopen(modulePath, RTLD_NOW);
+    if (module == nullptr) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        return 2;
+    }
+    auto touchPluginTls = reinterpret_cast<char* (*)()>(dlsym(module, "touchPluginTls"));
+    if (touchPluginTls == nullptr || touchPluginTls() == nullptr) {
+        return 2;
+    }
+    return leak();
 }
 
 int useAfterFree() {
@@ -42,6 +58,12 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "signed-overflow") == 0) {
         return overflowSignedInteger();
     }
-    std::fprintf(stderr, "usage: %s leak|use-after-free|signed-overflow\n", argv[0]);
+    if (argc == 3 && std::strcmp(argv[1], "leak-beside-plugin-tls") == 0) {
+        return leakBesidePluginTls(argv[2]);
+    }
+    std::fprintf(stderr,
+                 "usage: %s leak|use-after-free|signed-overflow\n"
+                 "       %s leak-beside-plugin-tls MODULE\n",
+                 argv[0], argv[0]);
     return 2;
 }
