@@ -187,13 +187,12 @@ void TestRulers::venusIsPrecomposed_data() {
 
 void TestRulers::venusIsPrecomposed() {
     QFETCH(Weekday, weekday);
-    const QString decomposedVenus = QString::fromUtf16(u"Ve\u0301nus");
     for (const QString& text : {dayText(weekday), nightText(weekday)}) {
         QVERIFY(text.contains(venus));
         QVERIFY(!text.contains(QChar(0x0301)));
-        QString decomposed = text;
-        decomposed.replace(venus, decomposedVenus);
-        QVERIFY(decomposed != text);
+        // Composed throughout: an e followed by a combining accent anywhere would be composed
+        // here and change the text.
+        QCOMPARE(text.normalized(QString::NormalizationForm_C), text);
     }
 }
 
