@@ -1,17 +1,14 @@
 // Starts Orvaline with its main window centred on the screen.
 #include "form1.h"
-#include "window_placement.h"
+#include "program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvaline"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVALINE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORVALINE_APP_ID));
+    orvaline::describeApplication();
 
     orvaline::Form1 mainWindow;
-    mainWindow.adjustSize();
-    orvaline::showCentredOnScreen(&mainWindow);
+    orvaline::showMainWindow(mainWindow);
     return QApplication::exec();
 }

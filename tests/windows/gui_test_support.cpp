@@ -1,8 +1,8 @@
 #include "gui_test_support.h"
 
 #include "form1.h"
+#include "program_start.h"
 #include "ruler_column.h"
-#include "window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -174,11 +174,9 @@ QString Session::start() {
     if (!QApplication::topLevelWidgets().isEmpty()) {
         return QStringLiteral("top-level widgets exist before the program starts");
     }
-    // As main() does it.
     auto* window = new orvaline::Form1;
     form1_ = window;
-    window->adjustSize();
-    orvaline::showCentredOnScreen(window);
+    orvaline::showMainWindow(*window);
     if (!QTest::qWaitForWindowActive(window)) {
         return QStringLiteral("the main window did not become active");
     }
