@@ -1,11 +1,15 @@
-// Starts Orvaline with its main window centred on the screen.
+// Starts Orvaline with its main window centred on the screen, or says in one line that there is
+// no screen to start on.
+#include "display_failure.h"
 #include "form1.h"
 #include "program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    orvaline::DisplayFailureGuard displayFailure;
     QApplication app(argc, argv);
+    displayFailure.release();
     orvaline::describeApplication();
 
     orvaline::Form1 mainWindow;
