@@ -7,6 +7,7 @@
 #include "orvaline/planetary_hour_table.h"
 #include "twips.h"
 #include "window_fonts.h"
+#include "window_placement.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,6 +71,7 @@ Form2::Form2(Form1* mainWindow)
     setWindowIcon(questionIcon());
     setFont(sansSerifFont(8.25));
     resize(px(3135), px(3000));
+    keepReachable(this);
 
     QGroupBox* upper = addGroup(this, QStringLiteral("Frame2"), twipsRect(0, 0, 3135, 1815));
     addLabel(upper, QStringLiteral("Label1"),
