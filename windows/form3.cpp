@@ -2,6 +2,7 @@
 // next "?" shows the same window again. Only the window system's close keystroke discards it.
 #include "form3.h"
 
+#include "nameless_window.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_placement.h"
@@ -41,6 +42,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
 Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
+    keepWithoutNameOrIcon(this);
     setFixedSize(px(6300) + 2 * border, px(4620) + 2 * border);
     const QFont text = sansSerifFont(8.25);
     const QFont heading = sansSerifFont(9.75, true);
