@@ -2,6 +2,7 @@
 // window. The entries are taken exactly as typed: the engine decides what they mean.
 #include "form2.h"
 
+#include "error_box.h"
 #include "form1.h"
 #include "orvaline/entry_check.h"
 #include "orvaline/planetary_hour_table.h"
@@ -14,7 +15,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
@@ -154,11 +154,7 @@ void Form2::Command1_Click() {
 }
 
 void Form2::showError(const QString& message) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("errorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showErrorBox(this, message);
 }
 
 } // namespace orvaline
