@@ -100,6 +100,10 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
                             "HTTPS://ORVALINE.EXAMPLE.ORG"),
              twipsRect(0, 4440, 5775, 135), serifFont(6.75));
 
+    // A picture box stands above every label, as on the original form: "BETA 0.1" begins on
+    // the banner's last row and must not paint over it.
+    banner->raise();
+
     // Created last so that it lies over the end of the notice, as it was drawn.
     Command1 = new QPushButton(QStringLiteral("Fermer"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
