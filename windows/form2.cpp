@@ -54,8 +54,11 @@ QGroupBox* addGroup(QWidget* parent, const QString& name, const QRect& rect) {
 }
 
 QIcon questionIcon() {
+    // The sun's sizes: a window system asking for 16 pixels gets an image drawn at 16.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/question-red-32.png"), QSize(32, 32));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/question-red-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 

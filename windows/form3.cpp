@@ -37,6 +37,19 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
     return label;
 }
 
+// The 400 x 25 picture, or on a screen with more pixels the same drawing at twice the size,
+// shown at the same place and size.
+QPixmap bannerPicture(qreal devicePixelRatio) {
+    if (devicePixelRatio > 1) {
+        QPixmap fine(QStringLiteral(":/images/banner@2x.jpg"));
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2);
+            return fine;
+        }
+    }
+    return QPixmap(QStringLiteral(":/images/banner.jpg"));
+}
+
 } // namespace
 
 Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint) {
@@ -57,7 +70,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setGeometry(twipsRect(120, 240, 6135, 375));
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.jpg")));
+    banner->setPixmap(bannerPicture(devicePixelRatioF()));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
     banner->setBackgroundRole(QPalette::Button);
