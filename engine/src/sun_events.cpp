@@ -90,7 +90,10 @@ std::optional<Crossing> nextCrossing(SunTrack& track, Sample from, double to, Di
     const bool wantsUp = direction == Direction::Rising;
     Sample first = from;
     while (first.instant < to) {
-        const double next = std::min(first.instant + scanStep, to);
+        // Far from the horizon the Sun cannot reach it sooner than its fastest motion allows,
+        // so the step may be longer than the usual one without passing any crossing.
+        const double safe = std::abs(first.height) / maxAltitudeRate;
+        const double next = std::min(first.instant + std::max(scanStep, safe), to);
         const Sample last{next, track.heightAboveHorizon(next)};
         const bool firstUp = isUp(first.height);
         if (firstUp != isUp(last.height)) {
