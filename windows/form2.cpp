@@ -2,6 +2,7 @@
 // window. The entries are taken exactly as typed: the engine decides what they mean.
 #include "form2.h"
 
+#include "error_box.h"
 #include "form1.h"
 #include "orvaline/entry_check.h"
 #include "orvaline/planetary_hour_table.h"
@@ -13,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
@@ -139,7 +139,8 @@ void Form2::Command1_Click() {
                          jour->currentText().toStdU16String()};
     const EntryCheckResult result = checkEntry(entry);
     if (const auto message = entryCheckMessage(result.verdict)) {
-        showError(QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
+        showErrorBox(this,
+                     QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
         return;
     }
     if (result.verdict != EntryCheck::Accepted || !result.weekday) {
@@ -149,14 +150,6 @@ void Form2::Command1_Click() {
     if (mainWindow_) {
         mainWindow_->showHourTable(computeHourTable(entry, *result.weekday));
     }
-}
-
-void Form2::showError(const QString& message) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("errorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
 }
 
 } // namespace orvaline
