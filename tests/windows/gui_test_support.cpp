@@ -246,6 +246,10 @@ QWidget* aboutWindow() {
     return topLevelNamed(QStringLiteral("Form3"));
 }
 
+QWidget* cityWindow() {
+    return topLevelNamed(QStringLiteral("Form4"));
+}
+
 QLineEdit* timeField(QWidget* form2, const QString& name) {
     return form2 ? form2->findChild<QLineEdit*>(name) : nullptr;
 }
@@ -302,6 +306,21 @@ QWidget* openInputWindow(orvaline::Form1* form1) {
             return window && window->isVisible();
         },
         2000);
+    if (!shown || !QTest::qWaitForWindowActive(window)) {
+        return nullptr;
+    }
+    return window;
+}
+
+QWidget* openCityWindow(orvaline::Form1* form1) {
+    clickMenuBar(form1, QStringLiteral("MnuVille"));
+    QWidget* window = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&window] {
+            window = cityWindow();
+            return window && window->isVisible();
+        },
+        5000);
     if (!shown || !QTest::qWaitForWindowActive(window)) {
         return nullptr;
     }
@@ -452,6 +471,46 @@ QList<DialogRecord> pressCalculate(Session& session, QWidget* form2) {
 }
 
 // --- what the windows show ----------------------------------------------------------------------
+
+QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage) {
+    if (expectedMessage.isEmpty()) {
+        if (dialogs.isEmpty()) {
+            return {};
+        }
+        return QStringLiteral("expected no message, got %1").arg(dialogs.first().describe());
+    }
+    if (dialogs.size() != 1) {
+        return QStringLiteral("expected one message box, got %1").arg(dialogs.size());
+    }
+    const DialogRecord& box = dialogs.first();
+    QStringList problems;
+    if (box.className != QLatin1String("QMessageBox")) {
+        problems << QStringLiteral("a %1, not a message box").arg(box.className);
+    }
+    if (box.text != expectedMessage) {
+        problems << QStringLiteral("text \"%1\", expected \"%2\"").arg(box.text, expectedMessage);
+    }
+    if (box.title != QLatin1String("Erreur")) {
+        problems << QStringLiteral("title \"%1\", expected \"Erreur\"").arg(box.title);
+    }
+    if (box.standardButtons != QMessageBox::Ok || box.buttonTexts.size() != 1) {
+        problems << QStringLiteral("buttons [%1], expected one OK button")
+                        .arg(box.buttonTexts.join(QStringLiteral(", ")));
+    }
+    if (box.icon != QMessageBox::NoIcon || !box.iconPixmapIsNull) {
+        problems << QStringLiteral("it shows an icon");
+    }
+    if (!box.informativeText.isEmpty() || !box.detailedText.isEmpty()) {
+        problems << QStringLiteral("it has more text than the message");
+    }
+    if (box.modality != Qt::ApplicationModal) {
+        problems << QStringLiteral("it is not modal to the application");
+    }
+    if (box.textFormat != Qt::PlainText) {
+        problems << QStringLiteral("its text is not plain text");
+    }
+    return problems.join(QStringLiteral("; "));
+}
 
 QStringList cellNames() {
     QStringList names;

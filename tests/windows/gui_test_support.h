@@ -119,6 +119,7 @@ QList<QWidget*> topLevelsNamed(const QString& objectName);
 QWidget* topLevelNamed(const QString& objectName);
 QWidget* inputWindow(); // Form2, or null
 QWidget* aboutWindow(); // Form3, or null
+QWidget* cityWindow();  // Form4, or null
 QLineEdit* timeField(QWidget* form2, const QString& name);
 QComboBox* weekdayBox(QWidget* form2);
 QWidget* panel(orvaline::Form1* form1, const QString& name); // Frame3 or Frame4
@@ -132,6 +133,8 @@ void clickMenuBar(orvaline::Form1* form1, const QString& actionName);
 bool chooseMenuItem(orvaline::Form1* form1, const QString& menuName, const QString& itemName);
 // "Entrer les informations" from the menu bar; returns the input window once it is active.
 QWidget* openInputWindow(orvaline::Form1* form1);
+// "Choisir la ville et la date" from the menu bar; returns the city window once it is active.
+QWidget* openCityWindow(orvaline::Form1* form1);
 // "?" from the menu bar; returns the About window once it is exposed.
 QWidget* openAboutWindow(orvaline::Form1* form1);
 
@@ -156,6 +159,11 @@ QString pressFermer(QWidget* form3);
 QList<DialogRecord> pressCalculate(Session& session, QWidget* form2);
 
 // --- what the windows show ----------------------------------------------------------------------
+
+// What is wrong with the dialogs of one press: with an expected message, exactly one message box
+// titled "Erreur" saying it, as plain text, one OK button, no icon, modal to the application;
+// with an empty one, no dialog at all. Empty when all is as expected.
+QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage);
 
 // The names of the 52 cells, "Jour" slots 0 to 12 (hour, minute) then "Nuit" slots 0 to 12.
 QStringList cellNames();
