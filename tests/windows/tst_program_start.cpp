@@ -1,6 +1,8 @@
 // The program itself, started as a user starts it. Without a screen it answers in one French line
 // and exit status 1, never with an abort; on a screen (Qt's offscreen platform here) it has told
 // Qt its names before the event loop runs, stays up, and ends cleanly when its window is closed.
+#include "display_failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -68,6 +70,8 @@ class ProgramStartTest : public QObject {
 private slots:
     void withoutAScreen_data();
     void withoutAScreen();
+    void lineFromQtsNotices_data();
+    void lineFromQtsNotices();
     void describesItselfAndEndsWhenClosed();
     void keepsRunningUntilAskedToEnd();
 };
@@ -129,6 +133,47 @@ void ProgramStartTest::withoutAScreen() {
         QCOMPARE(errors, line);
     }
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString());
+}
+
+// The cases this machine cannot produce for the real program: a Wayland plugin that is there but
+// finds no compositor under a name that is set, a platform that has no display variable, and
+// notices in words the line does not know.
+void ProgramStartTest::lineFromQtsNotices_data() {
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("problem");
+    const QString waylandFailed = QStringLiteral(
+        "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.");
+    QTest::newRow("Wayland there, its compositor named but silent")
+        << QStringList{waylandFailed} << QStringList{"WAYLAND_DISPLAY=wayland-7"}
+        << QStringLiteral("impossible de joindre le compositeur Wayland wayland-7");
+    QTest::newRow("Wayland there, WAYLAND_DISPLAY empty")
+        << QStringList{waylandFailed} << QStringList{"WAYLAND_DISPLAY="}
+        << QStringLiteral("la variable WAYLAND_DISPLAY est vide");
+    QTest::newRow("a platform with arguments that failed to start")
+        << QStringList{QStringLiteral("Could not load the Qt platform plugin \"eglfs:/dev/fb1\" "
+                                      "in \"\" even though it was found.")}
+        << QStringList{}
+        << QStringLiteral("la plateforme graphique eglfs n'a pas pu d\u00e9marrer");
+    QTest::newRow("no notice Qt's words can be read from, X11 display set")
+        << QStringList{QStringLiteral("something else entirely")} << QStringList{"DISPLAY=:3"}
+        << QStringLiteral("impossible d'ouvrir l'\u00e9cran :3");
+    QTest::newRow("no notice at all, no display variable")
+        << QStringList{} << QStringList{}
+        << QStringLiteral("la variable DISPLAY n'est pas d\u00e9finie");
+}
+
+void ProgramStartTest::lineFromQtsNotices() {
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, problem);
+    QProcessEnvironment environment;
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    QCOMPARE(orvaline::noDisplayLine(notices, environment),
+             QStringLiteral("orvaline : aucun \u00e9cran n'est disponible (%1)").arg(problem));
 }
 
 void ProgramStartTest::describesItselfAndEndsWhenClosed() {
