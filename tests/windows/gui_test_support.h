@@ -188,10 +188,9 @@ using oracle::dayRulerTextOf;
 using oracle::nightRulerTextOf;
 using oracle::weekdays;
 
-inline const QString incompleteMessage = QStringLiteral("Remplissez toutes les informations");
-inline const QString outOfRangeMessage = QStringLiteral("Remplissez des heures CORRECTES...");
-inline const QString notANumberMessage =
-    QStringLiteral("Remplissez les heures et les minutes en chiffres");
+using oracle::incompleteMessage;
+using oracle::notANumberMessage;
+using oracle::outOfRangeMessage;
 
 // Lets deferred deletes run (a closed input window is deleted later).
 void processDeferredDeletes();
