@@ -17,15 +17,6 @@ namespace orvaline {
 
 namespace {
 
-QStringList cellSuffixes(int firstNumber, int lastNumber) {
-    QStringList suffixes{QStringLiteral("%1(0)").arg(firstNumber)};
-    for (int number = firstNumber + 1; number < firstNumber + 12; ++number) {
-        suffixes.append(QString::number(number));
-    }
-    suffixes.append(QStringLiteral("%1(1)").arg(lastNumber));
-    return suffixes;
-}
-
 QIcon sunIcon() {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
@@ -51,16 +42,17 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     client->setFixedSize(px(7200), px(5415));
     setCentralWidget(client);
 
-    dayPanel_ = new HourPanel(
-        {QStringLiteral("Jour"), QStringLiteral("Frame3"), twipsRect(120, 120, 3495, 5175), 1,
-         QColor(255, 255, 255), QStringLiteral("Frame1"), QStringLiteral("Text1"),
-         QStringLiteral("Planètes des heures du jour"), cellSuffixes(1, 13), 0, 0},
-        client);
-    nightPanel_ = new HourPanel({QStringLiteral("Nuit"), QStringLiteral("Frame4"),
-                                 twipsRect(3720, 120, 3375, 5175), 13, QColor(0, 0, 0),
-                                 QStringLiteral("Frame2"), QStringLiteral("Text2"),
-                                 QStringLiteral("Planètes des heures de la nuit"),
-                                 cellSuffixes(13, 1), 1, boundariesPerSide},
+    dayPanel_ = new HourPanel({.side = PanelSide::Day,
+                               .objectName = QStringLiteral("Frame3"),
+                               .geometry = twipsRect(120, 120, 3495, 5175),
+                               .barName = QStringLiteral("Frame1"),
+                               .rulerName = QStringLiteral("Text1")},
+                              client);
+    nightPanel_ = new HourPanel({.side = PanelSide::Night,
+                                 .objectName = QStringLiteral("Frame4"),
+                                 .geometry = twipsRect(3720, 120, 3375, 5175),
+                                 .barName = QStringLiteral("Frame2"),
+                                 .rulerName = QStringLiteral("Text2")},
                                 client);
 
     QMenuBar* bar = menuBar();

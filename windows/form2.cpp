@@ -8,6 +8,7 @@
 #include "orvaline/planetary_hour_table.h"
 #include "twips.h"
 #include "window_fonts.h"
+#include "window_label.h"
 #include "window_placement.h"
 
 #include <QComboBox>
@@ -23,15 +24,9 @@ namespace orvaline {
 
 namespace {
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment, qreal pointSize = 8.25) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setFont(sansSerifFont(pointSize));
-    // The stand-in fonts run a little wider than the original: a question must not be clipped.
-    label->resize(std::max(rect.width(), label->sizeHint().width()), rect.height());
+// The stand-in fonts run a little wider than the original: a question must not be clipped.
+QLabel* widenToText(QLabel* label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 
@@ -76,33 +71,34 @@ Form2::Form2(Form1* mainWindow)
     resize(px(3135), px(3000));
     keepReachable(this);
 
+    const LabelStyle separatorStyle{.alignment = Qt::AlignHCenter, .font = sansSerifFont(9.75)};
     QGroupBox* upper = addGroup(this, QStringLiteral("Frame2"), twipsRect(0, 0, 3135, 1815));
-    addLabel(upper, QStringLiteral("Label1"),
-             QStringLiteral("Quelle est l'heure du lever du soleil ?"),
-             twipsRect(120, 240, 2655, 255), Qt::AlignLeft);
+    widenToText(addLabel(upper, QStringLiteral("Label1"),
+                         QStringLiteral("Quelle est l'heure du lever du soleil ?"),
+                         twipsRect(120, 240, 2655, 255)));
     EhdebN =
         addTimeField(upper, QStringLiteral("EhdebN"), QStringLiteral("Heure du lever du soleil"),
                      twipsRect(120, 600, 375, 285));
-    addLabel(upper, QStringLiteral("Label4"), QStringLiteral("h"), twipsRect(480, 600, 255, 255),
-             Qt::AlignHCenter, 9.75);
+    widenToText(addLabel(upper, QStringLiteral("Label4"), QStringLiteral("h"),
+                         twipsRect(480, 600, 255, 255), separatorStyle));
     EmdebN =
         addTimeField(upper, QStringLiteral("EmdebN"), QStringLiteral("Minutes du lever du soleil"),
                      twipsRect(720, 600, 375, 285));
-    addLabel(upper, QStringLiteral("Label2"),
-             QStringLiteral("Quelle est l'heure du coucher du soleil ?"),
-             twipsRect(120, 1080, 2895, 255), Qt::AlignHCenter);
+    widenToText(addLabel(upper, QStringLiteral("Label2"),
+                         QStringLiteral("Quelle est l'heure du coucher du soleil ?"),
+                         twipsRect(120, 1080, 2895, 255), {.alignment = Qt::AlignHCenter}));
     EhfinN =
         addTimeField(upper, QStringLiteral("EhfinN"), QStringLiteral("Heure du coucher du soleil"),
                      twipsRect(120, 1440, 375, 285));
-    addLabel(upper, QStringLiteral("Label5"), QStringLiteral("h"), twipsRect(480, 1440, 255, 255),
-             Qt::AlignHCenter, 9.75);
+    widenToText(addLabel(upper, QStringLiteral("Label5"), QStringLiteral("h"),
+                         twipsRect(480, 1440, 255, 255), separatorStyle));
     EmfinN = addTimeField(upper, QStringLiteral("EmfinN"),
                           QStringLiteral("Minutes du coucher du soleil"),
                           twipsRect(720, 1440, 375, 285));
 
     QGroupBox* lower = addGroup(this, QStringLiteral("Frame1"), twipsRect(0, 1800, 3135, 615));
-    addLabel(lower, QStringLiteral("Label3"), QStringLiteral("Quel jour ?"),
-             twipsRect(120, 240, 1095, 255), Qt::AlignLeft);
+    widenToText(addLabel(lower, QStringLiteral("Label3"), QStringLiteral("Quel jour ?"),
+                         twipsRect(120, 240, 1095, 255)));
     jour = new QComboBox(lower);
     jour->setObjectName(QStringLiteral("jour"));
     jour->setAccessibleName(QStringLiteral("Jour de la semaine"));
