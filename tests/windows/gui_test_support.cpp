@@ -46,6 +46,9 @@ DialogRecord recordOf(QWidget* dialog) {
         record.detailedText = box->detailedText();
         for (QAbstractButton* button : box->buttons()) {
             record.buttonTexts.append(button->text());
+            if (!button->icon().isNull()) {
+                record.buttonsWithIcon.append(button->text());
+            }
         }
         record.standardButtons = box->standardButtons();
         record.icon = box->icon();

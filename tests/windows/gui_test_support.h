@@ -51,6 +51,7 @@ struct DialogRecord {
     QString informativeText;
     QString detailedText;
     QStringList buttonTexts;
+    QStringList buttonsWithIcon; // the texts of the buttons that show a picture
     QMessageBox::StandardButtons standardButtons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool iconPixmapIsNull = true;
