@@ -573,20 +573,9 @@ void AboutWindowTest::bannerNotPaintedOver() {
     QVERIFY(form3);
     auto* banner = form3->findChild<QLabel*>(QStringLiteral("Picture1"));
     QVERIFY(banner);
-    // The box as it paints itself, and the same place in the window with its neighbours: "BETA
-    // 0.1" begins on the banner's last row.
-    const QImage alone = banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect place(banner->mapTo(form3, QPoint(0, 0)), banner->size());
-    const QImage inWindow = form3->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(inWindow.size(), alone.size());
-    for (int y = 0; y < alone.height(); ++y) {
-        for (int x = 0; x < alone.width(); ++x) {
-            if (inWindow.pixel(x, y) != alone.pixel(x, y)) {
-                QFAIL(qPrintable(
-                    QStringLiteral("the banner is painted over at %1, %2").arg(x).arg(y)));
-            }
-        }
-    }
+    // "BETA 0.1" begins on the banner's last row.
+    const QString problem = paintedOver(banner);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void AboutWindowTest::quitterInEveryStateOfTheAboutWindow_data() {
