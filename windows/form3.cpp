@@ -2,6 +2,7 @@
 // next "?" shows the same window again. Only the window system's close keystroke discards it.
 #include "form3.h"
 
+#include "crisp_lines.h"
 #include "nameless_window.h"
 #include "twips.h"
 #include "window_fonts.h"
@@ -124,8 +125,7 @@ void Form3::Command1_Click() {
 void Form3::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    fillOutline(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 } // namespace orvaline

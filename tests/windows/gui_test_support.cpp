@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +47,9 @@ DialogRecord recordOf(QWidget* dialog) {
         record.detailedText = box->detailedText();
         for (QAbstractButton* button : box->buttons()) {
             record.buttonTexts.append(button->text());
+            if (!button->icon().isNull()) {
+                record.buttonsWithIcon.append(button->text());
+            }
         }
         record.standardButtons = box->standardButtons();
         record.icon = box->icon();
@@ -500,6 +504,10 @@ QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expecte
     if (box.icon != QMessageBox::NoIcon || !box.iconPixmapIsNull) {
         problems << QStringLiteral("it shows an icon");
     }
+    if (!box.buttonsWithIcon.isEmpty()) {
+        problems << QStringLiteral("its buttons [%1] show a picture")
+                        .arg(box.buttonsWithIcon.join(QStringLiteral(", ")));
+    }
     if (!box.informativeText.isEmpty() || !box.detailedText.isEmpty()) {
         problems << QStringLiteral("it has more text than the message");
     }
@@ -680,6 +688,24 @@ QString runCurrentRowInChildProcess() {
         return QStringLiteral("the row failed in its own process (exit code %1):\n%2")
             .arg(child.exitCode())
             .arg(output);
+    }
+    return {};
+}
+
+QString paintedOver(QWidget* control) {
+    QWidget* window = control->window();
+    const QImage alone = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage shown = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != alone.size()) {
+        return QStringLiteral("the window shows it at another size");
+    }
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (shown.pixel(x, y) != alone.pixel(x, y)) {
+                return QStringLiteral("painted over at device pixel %1, %2").arg(x).arg(y);
+            }
+        }
     }
     return {};
 }

@@ -52,6 +52,7 @@ struct DialogRecord {
     QString informativeText;
     QString detailedText;
     QStringList buttonTexts;
+    QStringList buttonsWithIcon; // the texts of the buttons that show a picture
     QMessageBox::StandardButtons standardButtons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool iconPixmapIsNull = true;
@@ -173,6 +174,9 @@ QString rulerText(orvaline::Form1* form1, const QString& columnName);
 QStringList rulerRows(orvaline::Form1* form1, const QString& columnName);
 // Every text, geometry and state of a window and its children, for "nothing changed" checks.
 QStringList snapshot(QWidget* window);
+// Where a control, as its window shows it, differs from the control painted alone: a sibling
+// painting over it. Empty when the window shows it whole.
+QString paintedOver(QWidget* control);
 // The entries of the input window: four fields and the weekday text.
 QStringList entries(QWidget* form2);
 
