@@ -1,7 +1,9 @@
-// One OK button and no icon, modal to the whole application, so that no command can run again
-// while a refusal is on screen.
+// Styles and platform themes that put pictures on dialog buttons would give OK the stock "OK"
+// image; the box has no icon anywhere, so its button shows its text alone.
 #include "error_box.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace orvaline {
@@ -12,6 +14,9 @@ void showErrorBox(QWidget* parent, const QString& message) {
     box.setObjectName(QStringLiteral("errorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon());
+    }
     box.exec();
 }
 

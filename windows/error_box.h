@@ -1,4 +1,4 @@
-// The one way the windows report a refused entry: a message box titled "Erreur".
+// The message box that reports a faulty entry: title "Erreur", one OK button, no icon.
 #pragma once
 
 class QString;
@@ -6,8 +6,7 @@ class QWidget;
 
 namespace orvaline {
 
-// Blocks every window of the program until the user presses OK; the text is shown as typed,
-// never as markup.
+// Shows the message modal to the whole application and returns once it is dismissed.
 void showErrorBox(QWidget* parent, const QString& message);
 
 } // namespace orvaline

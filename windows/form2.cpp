@@ -9,6 +9,7 @@
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_label.h"
+#include "window_placement.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -48,8 +49,11 @@ QGroupBox* addGroup(QWidget* parent, const QString& name, const QRect& rect) {
 }
 
 QIcon questionIcon() {
+    // The sun's sizes: a window system asking for 16 pixels gets an image drawn at 16.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/question-red-32.png"), QSize(32, 32));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/question-red-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 
@@ -65,6 +69,7 @@ Form2::Form2(Form1* mainWindow)
     setWindowIcon(questionIcon());
     setFont(sansSerifFont(8.25));
     resize(px(3135), px(3000));
+    keepReachable(this);
 
     const LabelStyle separatorStyle{.alignment = Qt::AlignHCenter, .font = sansSerifFont(9.75)};
     QGroupBox* upper = addGroup(this, QStringLiteral("Frame2"), twipsRect(0, 0, 3135, 1815));
@@ -135,8 +140,7 @@ void Form2::Command1_Click() {
                          jour->currentText().toStdU16String()};
     const EntryCheckResult result = checkEntry(entry);
     if (const auto message = entryCheckMessage(result.verdict)) {
-        showErrorBox(this,
-                     QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
+        showError(QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
         return;
     }
     if (result.verdict != EntryCheck::Accepted || !result.weekday) {
@@ -146,6 +150,10 @@ void Form2::Command1_Click() {
     if (mainWindow_) {
         mainWindow_->showHourTable(computeHourTable(entry, *result.weekday));
     }
+}
+
+void Form2::showError(const QString& message) {
+    showErrorBox(this, message);
 }
 
 } // namespace orvaline

@@ -2,6 +2,7 @@
 // next "?" shows the same window again. Only the window system's close keystroke discards it.
 #include "form3.h"
 
+#include "nameless_window.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_label.h"
@@ -18,11 +19,25 @@ namespace {
 
 constexpr int border = 1;
 
+// The 400 x 25 picture, or on a screen with more pixels the same drawing at twice the size,
+// shown at the same place and size.
+QPixmap bannerPicture(qreal devicePixelRatio) {
+    if (devicePixelRatio > 1) {
+        QPixmap fine(QStringLiteral(":/images/banner@2x.jpg"));
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2);
+            return fine;
+        }
+    }
+    return QPixmap(QStringLiteral(":/images/banner.jpg"));
+}
+
 } // namespace
 
 Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
+    keepWithoutNameOrIcon(this);
     setFixedSize(px(6300) + 2 * border, px(4620) + 2 * border);
     const QFont text = sansSerifFont(8.25);
     setFont(text);
@@ -40,7 +55,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setGeometry(twipsRect(120, 240, 6135, 375));
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.jpg")));
+    banner->setPixmap(bannerPicture(devicePixelRatioF()));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
     banner->setBackgroundRole(QPalette::Button);
@@ -84,6 +99,10 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
                             "HTTPS://ORVALINE.EXAMPLE.ORG"),
              twipsRect(0, 4440, 5775, 135),
              {.font = serifFont(6.75), .wordWrap = true, .opaque = true});
+
+    // A picture box stands above every label, as on the original form: "BETA 0.1" begins on
+    // the banner's last row and must not paint over it.
+    banner->raise();
 
     // Created last so that it lies over the end of the notice, as it was drawn.
     Command1 = new QPushButton(QStringLiteral("Fermer"), client);

@@ -1,8 +1,8 @@
 #include "gui_test_support.h"
 
 #include "form1.h"
+#include "program_start.h"
 #include "ruler_column.h"
-#include "window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -174,11 +174,9 @@ QString Session::start() {
     if (!QApplication::topLevelWidgets().isEmpty()) {
         return QStringLiteral("top-level widgets exist before the program starts");
     }
-    // As main() does it.
     auto* window = new orvaline::Form1;
     form1_ = window;
-    window->adjustSize();
-    orvaline::showCentredOnScreen(window);
+    orvaline::showMainWindow(*window);
     if (!QTest::qWaitForWindowActive(window)) {
         return QStringLiteral("the main window did not become active");
     }
@@ -630,20 +628,14 @@ QStringList expectedCells(const QStringList& dayBoundaries, const QStringList& n
     return cells;
 }
 
-// The first example day: sunrise 06 h 30, sunset 19 h 00.
 QStringList workedExample1Cells() {
-    return expectedCells({"06 30", "7 32", "8 34", "9 36", "10 38", "11 40", "12 42", "13 44",
-                          "14 46", "15 48", "16 50", "17 52", "19 00"},
-                         {"19 00", "19 57", "20 54", "21 51", "22 48", "23 45", "0 42", "1 39",
-                          "2 36", "3 33", "4 30", "5 27", "06 30"});
+    const oracle::WorkedExample example = oracle::workedExample1();
+    return expectedCells(example.dayBoundaries, example.nightBoundaries);
 }
 
-// The second example day, in winter: sunrise 07 h 10, sunset 16 h 45.
 QStringList workedExample2Cells() {
-    return expectedCells({"07 10", "07 57", "8 44", "9 31", "10 18", "11 5", "11 52", "12 39",
-                          "13 26", "14 13", "15 0", "15 47", "16 45"},
-                         {"16 45", "17 57", "19 9", "20 21", "21 33", "22 45", "23 57", "1 9",
-                          "2 21", "3 33", "4 45", "5 57", "07 10"});
+    const oracle::WorkedExample example = oracle::workedExample2();
+    return expectedCells(example.dayBoundaries, example.nightBoundaries);
 }
 
 QStringList emptyCells() {
@@ -652,68 +644,6 @@ QStringList emptyCells() {
         cells.append(name + QLatin1Char('='));
     }
     return cells;
-}
-
-namespace {
-
-// The seven ruler texts, written out here rather than taken from the engine.
-const QString saturneText = QStringLiteral(
-    "Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus");
-const QString jupiterText = QStringLiteral(
-    "Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure");
-const QString marsText = QStringLiteral(
-    "Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune");
-const QString soleilText = QStringLiteral(
-    "Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne");
-const QString venusText = QStringLiteral(
-    "V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter");
-const QString mercureText = QStringLiteral(
-    "Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars");
-const QString luneText = QStringLiteral(
-    "Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil");
-
-struct RulerRow {
-    QString weekday;
-    const QString* day;
-    const QString* night;
-};
-
-const RulerRow rulerTable[] = {
-    {QStringLiteral("Lundi"), &luneText, &venusText},
-    {QStringLiteral("Mardi"), &marsText, &saturneText},
-    {QStringLiteral("Mercredi"), &mercureText, &soleilText},
-    {QStringLiteral("Jeudi"), &jupiterText, &luneText},
-    {QStringLiteral("Vendredi"), &venusText, &marsText},
-    {QStringLiteral("Samedi"), &saturneText, &mercureText},
-    {QStringLiteral("Dimanche"), &soleilText, &jupiterText},
-};
-
-} // namespace
-
-QString dayRulerTextOf(const QString& weekday) {
-    for (const RulerRow& row : rulerTable) {
-        if (row.weekday == weekday) {
-            return *row.day;
-        }
-    }
-    return {};
-}
-
-QString nightRulerTextOf(const QString& weekday) {
-    for (const RulerRow& row : rulerTable) {
-        if (row.weekday == weekday) {
-            return *row.night;
-        }
-    }
-    return {};
-}
-
-QStringList weekdays() {
-    QStringList names;
-    for (const RulerRow& row : rulerTable) {
-        names.append(row.weekday);
-    }
-    return names;
 }
 
 bool runningAsChildRow() {

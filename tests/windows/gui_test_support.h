@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form1.h"
+#include "oracles.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -182,9 +183,10 @@ QStringList expectedCells(const QStringList& dayBoundaries, const QStringList& n
 QStringList workedExample1Cells(); // 06 30 / 19 00
 QStringList workedExample2Cells(); // 07 10 / 16 45
 QStringList emptyCells();
-QString dayRulerTextOf(const QString& weekday);
-QString nightRulerTextOf(const QString& weekday);
-QStringList weekdays();
+// The ruler texts of a weekday and the seven weekday names, as the engine tests know them.
+using oracle::dayRulerTextOf;
+using oracle::nightRulerTextOf;
+using oracle::weekdays;
 
 inline const QString incompleteMessage = QStringLiteral("Remplissez toutes les informations");
 inline const QString outOfRangeMessage = QStringLiteral("Remplissez des heures CORRECTES...");

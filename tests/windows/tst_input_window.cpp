@@ -127,8 +127,12 @@ void InputWindowTest::acceptedCalculation_data() {
     QTest::addColumn<bool>("fromTheList");
     QTest::addColumn<QStringList>("expectedCells");
 
-    const QStringList example1{"06", "30", "19", "00"};
-    const QStringList example2{"07", "10", "16", "45"};
+    const oracle::WorkedExample summer = oracle::workedExample1();
+    const oracle::WorkedExample winter = oracle::workedExample2();
+    const QStringList example1{summer.sunriseHour, summer.sunriseMinutes, summer.sunsetHour,
+                               summer.sunsetMinutes};
+    const QStringList example2{winter.sunriseHour, winter.sunriseMinutes, winter.sunsetHour,
+                               winter.sunsetMinutes};
     QTest::newRow("worked example 1: 06 h 30 to 19 h 00, Lundi")
         << (example1 + QStringList{"Lundi"}) << false << workedExample1Cells();
     QTest::newRow("worked example 2: 07 h 10 to 16 h 45, Lundi")

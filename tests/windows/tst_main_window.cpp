@@ -586,24 +586,28 @@ void MainWindowTest::accessibleFixedTexts() {
 void MainWindowTest::accessibleRulerColumns_data() {
     QTest::addColumn<QString>("weekday");
     QTest::addColumn<QString>("rulerName");
+    QTest::addColumn<QString>("spokenName");
     QTest::addColumn<QString>("expectedText");
+    const QString dayName = QStringLiteral("Plan\u00e8tes des heures du jour");
+    const QString nightName = QStringLiteral("Plan\u00e8tes des heures de la nuit");
     QTest::newRow("Lundi, Jour column: Lune to Soleil")
         << "Lundi"
-        << "Text1" << dayRulerTextOf(QStringLiteral("Lundi"));
+        << "Text1" << dayName << dayRulerTextOf(QStringLiteral("Lundi"));
     QTest::newRow("Lundi, Nuit column: V\u00e9nus to Jupiter")
         << "Lundi"
-        << "Text2" << nightRulerTextOf(QStringLiteral("Lundi"));
+        << "Text2" << nightName << nightRulerTextOf(QStringLiteral("Lundi"));
     QTest::newRow("Dimanche, Jour column: Soleil")
         << "Dimanche"
-        << "Text1" << dayRulerTextOf(QStringLiteral("Dimanche"));
+        << "Text1" << dayName << dayRulerTextOf(QStringLiteral("Dimanche"));
     QTest::newRow("Dimanche, Nuit column: Jupiter")
         << "Dimanche"
-        << "Text2" << nightRulerTextOf(QStringLiteral("Dimanche"));
+        << "Text2" << nightName << nightRulerTextOf(QStringLiteral("Dimanche"));
 }
 
 void MainWindowTest::accessibleRulerColumns() {
     QFETCH(QString, weekday);
     QFETCH(QString, rulerName);
+    QFETCH(QString, spokenName);
     QFETCH(QString, expectedText);
     QVERIFY(calculate(weekday));
     orvaline::RulerColumn* column = rulerColumn(session_.form1(), rulerName);
@@ -613,7 +617,7 @@ void MainWindowTest::accessibleRulerColumns() {
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(column);
     QVERIFY(iface);
-    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    QCOMPARE(iface->text(QAccessible::Name), spokenName);
     QStringList exposed;
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);
