@@ -138,8 +138,7 @@ void Form2::Command1_Click() {
                          jour->currentText().toStdU16String()};
     const EntryCheckResult result = checkEntry(entry);
     if (const auto message = entryCheckMessage(result.verdict)) {
-        showErrorBox(this,
-                     QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
+        showError(QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
         return;
     }
     if (result.verdict != EntryCheck::Accepted || !result.weekday) {
@@ -149,6 +148,10 @@ void Form2::Command1_Click() {
     if (mainWindow_) {
         mainWindow_->showHourTable(computeHourTable(entry, *result.weekday));
     }
+}
+
+void Form2::showError(const QString& message) {
+    showErrorBox(this, message);
 }
 
 } // namespace orvaline

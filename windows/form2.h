@@ -22,6 +22,8 @@ public slots:
     void Command1_Click();
 
 private:
+    void showError(const QString& message);
+
     QPointer<Form1> mainWindow_;
     QLineEdit* EhdebN = nullptr;
     QLineEdit* EmdebN = nullptr;
