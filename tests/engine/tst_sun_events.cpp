@@ -135,6 +135,10 @@ void TestSunEvents::matchesReference() {
         (polar ? polarErrors_ : temperateErrors_).append(error);
         QVERIFY2(error <= tolerance,
                  qPrintable(QStringLiteral("event %1 is %2 s off").arg(i).arg(error)));
+        // The search works on an interpolated Sun; the event must lie on the horizon of the Sun
+        // computed afresh at that instant.
+        const double altitude = orvaline::sunAltitudeDegrees({latitude, longitude}, found[i]);
+        QVERIFY(std::abs(altitude - orvaline::sunriseAltitudeDegrees) < 1e-5);
     }
 }
 
