@@ -39,7 +39,20 @@ const char* orNull(const QByteArray& text) {
     return text.isNull() ? nullptr : text.constData();
 }
 
-[[noreturn]] void reportNoDisplay(const std::vector<HeldMessage>& held) {
+void giveOut(const std::vector<HeldMessage>& held, QtMessageHandler handler) {
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(orNull(message.file), message.line,
+                                         orNull(message.function), orNull(message.category));
+        handler(message.type, context, message.text);
+    }
+}
+
+[[noreturn]] void reportNoDisplay(const std::vector<HeldMessage>& held, QtMessageHandler previous) {
+    // Whoever asked Qt for its diagnostics gets them, before the line.
+    if (qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") != 0 ||
+        qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
+        giveOut(held, previous);
+    }
     QStringList pluginNotices;
     for (const HeldMessage& message : held) {
         if (message.category == "qt.qpa.plugin") {
@@ -64,7 +77,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         return;
     }
     if (type == QtFatalMsg) {
-        reportNoDisplay(state.held);
+        reportNoDisplay(state.held, state.previous);
     }
     state.held.push_back({type, QByteArray(context.file), context.line,
                           QByteArray(context.function), QByteArray(context.category), text});
@@ -130,11 +143,7 @@ void DisplayFailureGuard::release() {
         previous = state.previous;
     }
     qInstallMessageHandler(previous);
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(orNull(message.file), message.line,
-                                         orNull(message.function), orNull(message.category));
-        previous(message.type, context, message.text);
-    }
+    giveOut(held, previous);
 }
 
 QString noDisplayLine(const QStringList& pluginNotices, const QProcessEnvironment& environment) {

@@ -11,7 +11,8 @@
 namespace orvaline {
 
 // From its construction until release(), holds back Qt's messages; a fatal one among them (Qt
-// found no platform that could start) ends the program with the French line. release() hands the
+// found no platform that could start) ends the program with the French line, after the held
+// messages only when QT_DEBUG_PLUGINS or QT_LOGGING_RULES asked Qt for them. release() hands the
 // held messages on, in order, to the handler that was there before.
 class DisplayFailureGuard {
 public:

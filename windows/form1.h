@@ -39,6 +39,7 @@ namespace orvaline {
 
 class Form2;
 class Form3;
+class Form4;
 class HourPanel;
 
 class Form1 : public QMainWindow {
@@ -54,6 +55,7 @@ public:
 public slots:
     void MnuQuitterItem_Click();
     void MnuEntrer_Click();
+    void MnuVille_Click();
     void MnuHelp_Click();
 
 protected:
@@ -64,6 +66,7 @@ private:
     HourPanel* nightPanel_ = nullptr;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
+    QPointer<Form4> form4_;
 };
 
 } // namespace orvaline

@@ -2,6 +2,7 @@
 // next "?" shows the same window again. Only the window system's close keystroke discards it.
 #include "form3.h"
 
+#include "crisp_lines.h"
 #include "nameless_window.h"
 #include "twips.h"
 #include "window_fonts.h"
@@ -12,10 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-
-#ifndef ORVALINE_VERSION_LABEL
-#define ORVALINE_VERSION_LABEL "0.1"
-#endif
 
 namespace orvaline {
 
@@ -66,7 +63,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     banner->setFocusPolicy(Qt::TabFocus);
     banner->setAccessibleName(QStringLiteral("Orvaline"));
 
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA " ORVALINE_VERSION_LABEL),
+    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA 0.1"),
              twipsRect(5280, 600, 855, 255), textStyle);
     addLabel(client, QStringLiteral("Label3"), QStringLiteral("A quoi ca sert ?"),
              twipsRect(120, 960, 1695, 375), headingStyle);
@@ -128,8 +125,7 @@ void Form3::Command1_Click() {
 void Form3::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    fillOutline(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 } // namespace orvaline

@@ -2,6 +2,9 @@
 // time standing on its line between the two rows it separates.
 #include "hour_panel.h"
 
+#include "boundary_cell.h"
+#include "boundary_line.h"
+#include "crisp_lines.h"
 #include "ruler_column.h"
 #include "twips.h"
 #include "window_label.h"
@@ -60,11 +63,15 @@ QStringList cellSuffixes(const SideTraits& traits) {
     return suffixes;
 }
 
+QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
+    auto* cell = new BoundaryCell(parent);
+    cell->setObjectName(name);
+    cell->setGeometry(box);
+    return cell;
+}
+
 void addLine(QWidget* parent, int left, int right, int y) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
+    auto* line = new BoundaryLine(parent);
     line->setGeometry(px(left), px(y), px(right - left), 1);
 }
 
@@ -108,13 +115,11 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
         addLine(this, 1800, 2040, line);
         const QString& suffix = suffixes.at(slot);
         hourCells_[slot] =
-            addLabel(this, QStringLiteral("h") + suffix, QString(),
-                     twipsRect(960, cellTop, 375, 255), {.alignment = Qt::AlignHCenter});
+            addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
         addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
                  QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
         minuteCells_[slot] =
-            addLabel(this, QStringLiteral("m") + suffix, QString(),
-                     twipsRect(1440, cellTop, 375, 255), {.alignment = Qt::AlignHCenter});
+            addCell(this, QStringLiteral("m") + suffix, twipsRect(1440, cellTop, 375, 255));
     }
 
     rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,
@@ -139,11 +144,10 @@ void HourPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int titleMiddle = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, titleMiddle, -1, -1);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.adjusted(1, 1, 1, 1));
+    // Etched: a dark ring with a light one a pixel to the right and below, both inside the panel.
+    const QRect dark = rect().adjusted(0, titleMiddle, -1, -1);
+    fillOutline(painter, dark, palette().color(QPalette::Mid));
+    fillOutline(painter, dark.translated(1, 1), palette().color(QPalette::Light));
 
     const int titleLeft = px(120);
     const QRect titleRect(titleLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());

@@ -1,4 +1,5 @@
 // The verdict on the five texts of an entry, the order of its tests, and the messages shown.
+#include "oracles.h"
 #include "orvaline/entry_check.h"
 #include "test_support.h"
 
@@ -211,12 +212,10 @@ void TestEntryCheck::message_data() {
     QTest::addColumn<EntryCheck>("verdict");
     QTest::addColumn<bool>("hasMessage");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Incomplete") << EntryCheck::Incomplete << true
-                                << "Remplissez toutes les informations";
-    QTest::newRow("NotANumber") << EntryCheck::NotANumber << true
-                                << "Remplissez les heures et les minutes en chiffres";
+    QTest::newRow("Incomplete") << EntryCheck::Incomplete << true << oracle::incompleteMessage;
+    QTest::newRow("NotANumber") << EntryCheck::NotANumber << true << oracle::notANumberMessage;
     QTest::newRow("OutOfRange with three full stops")
-        << EntryCheck::OutOfRange << true << "Remplissez des heures CORRECTES...";
+        << EntryCheck::OutOfRange << true << oracle::outOfRangeMessage;
     QTest::newRow("UnknownDay is silent") << EntryCheck::UnknownDay << false << "";
     QTest::newRow("Accepted is silent") << EntryCheck::Accepted << false << "";
 }

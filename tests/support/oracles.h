@@ -10,6 +10,13 @@
 
 namespace oracle {
 
+// --- the messages of the entry check, each shown in a box titled "Erreur" ----------------------
+
+inline const QString incompleteMessage = QStringLiteral("Remplissez toutes les informations");
+inline const QString notANumberMessage =
+    QStringLiteral("Remplissez les heures et les minutes en chiffres");
+inline const QString outOfRangeMessage = QStringLiteral("Remplissez des heures CORRECTES...");
+
 // --- the seven ruler texts, each called by its first planet -------------------------------------
 
 inline QString saturneText() {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +47,9 @@ DialogRecord recordOf(QWidget* dialog) {
         record.detailedText = box->detailedText();
         for (QAbstractButton* button : box->buttons()) {
             record.buttonTexts.append(button->text());
+            if (!button->icon().isNull()) {
+                record.buttonsWithIcon.append(button->text());
+            }
         }
         record.standardButtons = box->standardButtons();
         record.icon = box->icon();
@@ -246,6 +250,10 @@ QWidget* aboutWindow() {
     return topLevelNamed(QStringLiteral("Form3"));
 }
 
+QWidget* cityWindow() {
+    return topLevelNamed(QStringLiteral("Form4"));
+}
+
 QLineEdit* timeField(QWidget* form2, const QString& name) {
     return form2 ? form2->findChild<QLineEdit*>(name) : nullptr;
 }
@@ -302,6 +310,21 @@ QWidget* openInputWindow(orvaline::Form1* form1) {
             return window && window->isVisible();
         },
         2000);
+    if (!shown || !QTest::qWaitForWindowActive(window)) {
+        return nullptr;
+    }
+    return window;
+}
+
+QWidget* openCityWindow(orvaline::Form1* form1) {
+    clickMenuBar(form1, QStringLiteral("MnuVille"));
+    QWidget* window = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&window] {
+            window = cityWindow();
+            return window && window->isVisible();
+        },
+        5000);
     if (!shown || !QTest::qWaitForWindowActive(window)) {
         return nullptr;
     }
@@ -452,6 +475,50 @@ QList<DialogRecord> pressCalculate(Session& session, QWidget* form2) {
 }
 
 // --- what the windows show ----------------------------------------------------------------------
+
+QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage) {
+    if (expectedMessage.isEmpty()) {
+        if (dialogs.isEmpty()) {
+            return {};
+        }
+        return QStringLiteral("expected no message, got %1").arg(dialogs.first().describe());
+    }
+    if (dialogs.size() != 1) {
+        return QStringLiteral("expected one message box, got %1").arg(dialogs.size());
+    }
+    const DialogRecord& box = dialogs.first();
+    QStringList problems;
+    if (box.className != QLatin1String("QMessageBox")) {
+        problems << QStringLiteral("a %1, not a message box").arg(box.className);
+    }
+    if (box.text != expectedMessage) {
+        problems << QStringLiteral("text \"%1\", expected \"%2\"").arg(box.text, expectedMessage);
+    }
+    if (box.title != QLatin1String("Erreur")) {
+        problems << QStringLiteral("title \"%1\", expected \"Erreur\"").arg(box.title);
+    }
+    if (box.standardButtons != QMessageBox::Ok || box.buttonTexts.size() != 1) {
+        problems << QStringLiteral("buttons [%1], expected one OK button")
+                        .arg(box.buttonTexts.join(QStringLiteral(", ")));
+    }
+    if (box.icon != QMessageBox::NoIcon || !box.iconPixmapIsNull) {
+        problems << QStringLiteral("it shows an icon");
+    }
+    if (!box.buttonsWithIcon.isEmpty()) {
+        problems << QStringLiteral("its buttons [%1] show a picture")
+                        .arg(box.buttonsWithIcon.join(QStringLiteral(", ")));
+    }
+    if (!box.informativeText.isEmpty() || !box.detailedText.isEmpty()) {
+        problems << QStringLiteral("it has more text than the message");
+    }
+    if (box.modality != Qt::ApplicationModal) {
+        problems << QStringLiteral("it is not modal to the application");
+    }
+    if (box.textFormat != Qt::PlainText) {
+        problems << QStringLiteral("its text is not plain text");
+    }
+    return problems.join(QStringLiteral("; "));
+}
 
 QStringList cellNames() {
     QStringList names;
@@ -621,6 +688,24 @@ QString runCurrentRowInChildProcess() {
         return QStringLiteral("the row failed in its own process (exit code %1):\n%2")
             .arg(child.exitCode())
             .arg(output);
+    }
+    return {};
+}
+
+QString paintedOver(QWidget* control) {
+    QWidget* window = control->window();
+    const QImage alone = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage shown = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != alone.size()) {
+        return QStringLiteral("the window shows it at another size");
+    }
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (shown.pixel(x, y) != alone.pixel(x, y)) {
+                return QStringLiteral("painted over at device pixel %1, %2").arg(x).arg(y);
+            }
+        }
     }
     return {};
 }

@@ -195,7 +195,14 @@ void MainWindowTest::menuBarCommands() {
     }
     QCOMPARE(captions,
              QStringList({QStringLiteral("Fichier"), QStringLiteral("Entrer les informations"),
-                          QStringLiteral("?")}));
+                          QStringLiteral("Choisir la ville et la date"), QStringLiteral("?")}));
+    // All four on one line, none pushed into an overflow button.
+    const QRect first = bar->actionGeometry(bar->actions().first());
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        QVERIFY2(place.isValid() && place.top() == first.top() && place.right() < bar->width(),
+                 qPrintable(action->text()));
+    }
 
     QMenu* fileMenu = menu(form1, QStringLiteral("MnuFichier"));
     QVERIFY(fileMenu);
@@ -209,10 +216,12 @@ void MainWindowTest::menuBarCommands() {
     QVERIFY(quit->isEnabled() && quit->isVisible());
 
     QCOMPARE(bar->actions().at(1), menuAction(form1, QStringLiteral("MnuEntrer")));
-    QCOMPARE(bar->actions().at(2), menuAction(form1, QStringLiteral("MnuHelp")));
-    // The two commands on the bar are commands, not menus.
+    QCOMPARE(bar->actions().at(2), menuAction(form1, QStringLiteral("MnuVille")));
+    QCOMPARE(bar->actions().at(3), menuAction(form1, QStringLiteral("MnuHelp")));
+    // The three commands on the bar are commands, not menus.
     QVERIFY(!bar->actions().at(1)->menu());
     QVERIFY(!bar->actions().at(2)->menu());
+    QVERIFY(!bar->actions().at(3)->menu());
 }
 
 void MainWindowTest::panelGeometry_data() {

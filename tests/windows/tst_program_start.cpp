@@ -1,6 +1,8 @@
 // The program itself, started as a user starts it. Without a screen it answers in one French line
 // and exit status 1, never with an abort; on a screen (Qt's offscreen platform here) it has told
 // Qt its names before the event loop runs, stays up, and ends cleanly when its window is closed.
+#include "display_failure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -13,12 +15,13 @@ namespace {
 
 const QString program = QStringLiteral(ORVALINE_EXECUTABLE);
 
-// No display of any kind, Qt left to choose its platform, and a runtime directory of the test's
-// own, so that no compositor of the machine's can answer.
+// No display of any kind, Qt left to choose its platform and keeping its diagnostics to itself,
+// and a runtime directory of the test's own, so that no compositor of the machine's can answer.
 QProcessEnvironment bareEnvironment(const QTemporaryDir& runtimeDir) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                             "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+          "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES"}) {
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
@@ -67,6 +70,8 @@ class ProgramStartTest : public QObject {
 private slots:
     void withoutAScreen_data();
     void withoutAScreen();
+    void lineFromQtsNotices_data();
+    void lineFromQtsNotices();
     void describesItselfAndEndsWhenClosed();
     void keepsRunningUntilAskedToEnd();
 };
@@ -74,27 +79,34 @@ private slots:
 void ProgramStartTest::withoutAScreen_data() {
     QTest::addColumn<QStringList>("settings"); // NAME=value, added to the bare environment
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("qtNoticesFirst"); // else the line is all that is written
     const QString display = unusedDisplay();
     QTest::newRow("no display variable, Qt choosing the platform")
-        << QStringList{} << QStringLiteral("la variable DISPLAY n'est pas d\u00e9finie");
+        << QStringList{} << QStringLiteral("la variable DISPLAY n'est pas d\u00e9finie") << false;
     QTest::newRow("DISPLAY set but empty")
-        << QStringList{"DISPLAY="} << QStringLiteral("la variable DISPLAY est vide");
+        << QStringList{"DISPLAY="} << QStringLiteral("la variable DISPLAY est vide") << false;
     QTest::newRow("X11 asked for, its display unreachable")
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display}
-        << QStringLiteral("impossible d'ouvrir l'\u00e9cran ") + display;
+        << QStringLiteral("impossible d'ouvrir l'\u00e9cran ") + display << false;
     QTest::newRow("Wayland asked for, no compositor")
-        << QStringList{"QT_QPA_PLATFORM=wayland"} << waylandProblem();
+        << QStringList{"QT_QPA_PLATFORM=wayland"} << waylandProblem() << false;
     QTest::newRow("Wayland session, then X11, neither there")
         << QStringList{"XDG_SESSION_TYPE=wayland"}
-        << waylandProblem() + QStringLiteral(" ; la variable DISPLAY n'est pas d\u00e9finie");
+        << waylandProblem() + QStringLiteral(" ; la variable DISPLAY n'est pas d\u00e9finie")
+        << false;
     QTest::newRow("a platform Qt does not have")
         << QStringList{"QT_QPA_PLATFORM=nowhere"}
-        << QStringLiteral("la plateforme graphique nowhere de Qt n'est pas install\u00e9e");
+        << QStringLiteral("la plateforme graphique nowhere de Qt n'est pas install\u00e9e")
+        << false;
+    QTest::newRow("Qt's diagnostics asked for with QT_DEBUG_PLUGINS")
+        << QStringList{"QT_DEBUG_PLUGINS=1"}
+        << QStringLiteral("la variable DISPLAY n'est pas d\u00e9finie") << true;
 }
 
 void ProgramStartTest::withoutAScreen() {
     QFETCH(QStringList, settings);
     QFETCH(QString, problem);
+    QFETCH(bool, qtNoticesFirst);
     QTemporaryDir runtimeDir;
     QVERIFY(runtimeDir.isValid());
     QProcessEnvironment environment = bareEnvironment(runtimeDir);
@@ -111,9 +123,57 @@ void ProgramStartTest::withoutAScreen() {
     // A normal exit: no abort, so no core dump either.
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
-    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
-             QStringLiteral("orvaline : aucun \u00e9cran n'est disponible (%1)\n").arg(problem));
+    const QString line =
+        QStringLiteral("orvaline : aucun \u00e9cran n'est disponible (%1)\n").arg(problem);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    if (qtNoticesFirst) {
+        QVERIFY2(errors.endsWith(u'\n' + line), qPrintable(errors));
+        QVERIFY2(errors.contains(QLatin1String("qt.qpa.plugin: ")), qPrintable(errors));
+    } else {
+        QCOMPARE(errors, line);
+    }
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QString());
+}
+
+// The cases this machine cannot produce for the real program: a Wayland plugin that is there but
+// finds no compositor under a name that is set, a platform that has no display variable, and
+// notices in words the line does not know.
+void ProgramStartTest::lineFromQtsNotices_data() {
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("problem");
+    const QString waylandFailed = QStringLiteral(
+        "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.");
+    QTest::newRow("Wayland there, its compositor named but silent")
+        << QStringList{waylandFailed} << QStringList{"WAYLAND_DISPLAY=wayland-7"}
+        << QStringLiteral("impossible de joindre le compositeur Wayland wayland-7");
+    QTest::newRow("Wayland there, WAYLAND_DISPLAY empty")
+        << QStringList{waylandFailed} << QStringList{"WAYLAND_DISPLAY="}
+        << QStringLiteral("la variable WAYLAND_DISPLAY est vide");
+    QTest::newRow("a platform with arguments that failed to start")
+        << QStringList{QStringLiteral("Could not load the Qt platform plugin \"eglfs:/dev/fb1\" "
+                                      "in \"\" even though it was found.")}
+        << QStringList{}
+        << QStringLiteral("la plateforme graphique eglfs n'a pas pu d\u00e9marrer");
+    QTest::newRow("no notice Qt's words can be read from, X11 display set")
+        << QStringList{QStringLiteral("something else entirely")} << QStringList{"DISPLAY=:3"}
+        << QStringLiteral("impossible d'ouvrir l'\u00e9cran :3");
+    QTest::newRow("no notice at all, no display variable")
+        << QStringList{} << QStringList{}
+        << QStringLiteral("la variable DISPLAY n'est pas d\u00e9finie");
+}
+
+void ProgramStartTest::lineFromQtsNotices() {
+    QFETCH(QStringList, notices);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, problem);
+    QProcessEnvironment environment;
+    for (const QString& setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        environment.insert(setting.left(equals), setting.mid(equals + 1));
+    }
+    QCOMPARE(orvaline::noDisplayLine(notices, environment),
+             QStringLiteral("orvaline : aucun \u00e9cran n'est disponible (%1)").arg(problem));
 }
 
 void ProgramStartTest::describesItselfAndEndsWhenClosed() {
