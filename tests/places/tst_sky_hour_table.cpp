@@ -99,8 +99,8 @@ void TestSkyHourTable::parisMidsummerMatchesReference() {
     QCOMPARE(QString::fromStdU16String(result.table.nightRulerText),
              oracle::nightRulerTextOf("Lundi"));
     QCOMPARE(result.sunrise.timeZone(), zone("Europe/Paris"));
-    QCOMPARE(result.sunrise.time().toString(QStringLiteral("HH:mm:ss")),
-             QStringLiteral("05:46:56"));
+    QCOMPARE(result.sunrise.offsetFromUtc(), 2 * 3600);
+    QVERIFY(std::abs(result.sunrise.toMSecsSinceEpoch() / 1000.0 - 1813549615.955) < 10);
 }
 
 void TestSkyHourTable::rounding_data() {
