@@ -1,8 +1,10 @@
-// The main window computes nothing: it shows the table the input window hands it.
+// The main window computes nothing: it shows the table that the input window or the city window
+// hands it.
 #include "form1.h"
 
 #include "form2.h"
 #include "form3.h"
+#include "form4.h"
 #include "hour_panel.h"
 #include "twips.h"
 #include "window_fonts.h"
@@ -16,15 +18,6 @@
 namespace orvaline {
 
 namespace {
-
-QStringList cellSuffixes(int firstNumber, int lastNumber) {
-    QStringList suffixes{QStringLiteral("%1(0)").arg(firstNumber)};
-    for (int number = firstNumber + 1; number < firstNumber + 12; ++number) {
-        suffixes.append(QString::number(number));
-    }
-    suffixes.append(QStringLiteral("%1(1)").arg(lastNumber));
-    return suffixes;
-}
 
 QIcon sunIcon() {
     QIcon icon;
@@ -51,16 +44,17 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     client->setFixedSize(px(7200), px(5415));
     setCentralWidget(client);
 
-    dayPanel_ = new HourPanel(
-        {QStringLiteral("Jour"), QStringLiteral("Frame3"), twipsRect(120, 120, 3495, 5175), 1,
-         QColor(255, 255, 255), QStringLiteral("Frame1"), QStringLiteral("Text1"),
-         QStringLiteral("Planètes des heures du jour"), cellSuffixes(1, 13), 0, 0},
-        client);
-    nightPanel_ = new HourPanel({QStringLiteral("Nuit"), QStringLiteral("Frame4"),
-                                 twipsRect(3720, 120, 3375, 5175), 13, QColor(0, 0, 0),
-                                 QStringLiteral("Frame2"), QStringLiteral("Text2"),
-                                 QStringLiteral("Planètes des heures de la nuit"),
-                                 cellSuffixes(13, 1), 1, boundariesPerSide},
+    dayPanel_ = new HourPanel({.side = PanelSide::Day,
+                               .objectName = QStringLiteral("Frame3"),
+                               .geometry = twipsRect(120, 120, 3495, 5175),
+                               .barName = QStringLiteral("Frame1"),
+                               .rulerName = QStringLiteral("Text1")},
+                              client);
+    nightPanel_ = new HourPanel({.side = PanelSide::Night,
+                                 .objectName = QStringLiteral("Frame4"),
+                                 .geometry = twipsRect(3720, 120, 3375, 5175),
+                                 .barName = QStringLiteral("Frame2"),
+                                 .rulerName = QStringLiteral("Text2")},
                                 client);
 
     QMenuBar* bar = menuBar();
@@ -72,6 +66,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     QAction* enter = bar->addAction(QStringLiteral("Entrer les informations"));
     enter->setObjectName(QStringLiteral("MnuEntrer"));
     connect(enter, &QAction::triggered, this, &Form1::MnuEntrer_Click);
+    QAction* city = bar->addAction(QStringLiteral("Choisir la ville et la date"));
+    city->setObjectName(QStringLiteral("MnuVille"));
+    connect(city, &QAction::triggered, this, &Form1::MnuVille_Click);
     QAction* help = bar->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("MnuHelp"));
     connect(help, &QAction::triggered, this, &Form1::MnuHelp_Click);
@@ -97,6 +94,15 @@ void Form1::MnuEntrer_Click() {
     form2_->show();
     form2_->raise();
     form2_->activateWindow();
+}
+
+void Form1::MnuVille_Click() {
+    if (!form4_) {
+        form4_ = new Form4(this);
+    }
+    form4_->show();
+    form4_->raise();
+    form4_->activateWindow();
 }
 
 void Form1::MnuHelp_Click() {

@@ -1,4 +1,31 @@
 // The main window: the "Jour" and "Nuit" panels and the menu bar with the program's commands.
+//
+// The names in windows/ are the short French control names of the program's classic form design,
+// kept so that the code and the form read alike; a control's click handler is named after it
+// (MnuEntrer_Click, Command1_Click). What the short names abbreviate:
+//
+//   Form1, Form2, Form3   the main, input and About windows
+//   Frame<n>              a frame: a group frame, or in the main window a plain vertical bar
+//   Label<n>              a label (a fixed text)
+//   Text<n>               a multi-line text box: the ruler columns of the main window
+//   Command<n>            a push button
+//   Picture<n>            a picture box: the About window's banner
+//   Mnu...                a menu or menu command: MnuFichier, MnuQuitterItem (the item
+//                         "Quitter" under "Fichier"), MnuEntrer ("Entrer les informations"),
+//                         MnuHelp ("?")
+//   EhdebN                entrée, heure de début: the sunrise hour (the day begins at sunrise)
+//   EmdebN                entrée, minutes de début: the sunrise minutes
+//   EhfinN                entrée, heure de fin: the sunset hour (the day ends at sunset)
+//   EmfinN                entrée, minutes de fin: the sunset minutes
+//                         (the closing N reads as "nombre": each field takes a number)
+//   jour                  the weekday box
+//   h<n>, m<n>            heure, minutes: the start time of planetary hour n in a panel
+//
+// The numbers only count controls within one window: Label1 is the hour number "1" in the main
+// window, the sunrise question in the input window and the version in the About window; Frame1
+// is the white bar of "Jour" in the main window and the weekday group in the input window. A name
+// followed by an index, such as h1(0) and h1(1) or Label28(0) to Label28(25), is one of a group of
+// controls under that name.
 #pragma once
 
 #include "orvaline/planetary_hour_table.h"
@@ -12,6 +39,7 @@ namespace orvaline {
 
 class Form2;
 class Form3;
+class Form4;
 class HourPanel;
 
 class Form1 : public QMainWindow {
@@ -27,6 +55,7 @@ public:
 public slots:
     void MnuQuitterItem_Click();
     void MnuEntrer_Click();
+    void MnuVille_Click();
     void MnuHelp_Click();
 
 protected:
@@ -37,6 +66,7 @@ private:
     HourPanel* nightPanel_ = nullptr;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
+    QPointer<Form4> form4_;
 };
 
 } // namespace orvaline

@@ -2,46 +2,40 @@
 // window. The entries are taken exactly as typed: the engine decides what they mean.
 #include "form2.h"
 
+#include "entry_field.h"
+#include "error_box.h"
 #include "form1.h"
 #include "orvaline/entry_check.h"
 #include "orvaline/planetary_hour_table.h"
 #include "twips.h"
 #include "window_fonts.h"
+#include "window_label.h"
+#include "window_placement.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
-#include <limits>
 
 namespace orvaline {
 
 namespace {
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment, qreal pointSize = 8.25) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setFont(sansSerifFont(pointSize));
-    // The stand-in fonts run a little wider than the original: a question must not be clipped.
-    label->resize(std::max(rect.width(), label->sizeHint().width()), rect.height());
+// The stand-in fonts run a little wider than the original: a question must not be clipped.
+QLabel* widenToText(QLabel* label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     return label;
 }
 
 QLineEdit* addTimeField(QWidget* parent, const QString& name, const QString& accessibleName,
                         const QRect& rect) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new EntryField(parent);
     field->setObjectName(name);
     field->setAccessibleName(accessibleName);
     field->setGeometry(rect);
-    // A QLineEdit caps its text at 32767 characters by default; the entry has no limit.
-    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
@@ -53,8 +47,11 @@ QGroupBox* addGroup(QWidget* parent, const QString& name, const QRect& rect) {
 }
 
 QIcon questionIcon() {
+    // The sun's sizes: a window system asking for 16 pixels gets an image drawn at 16.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/question-red-32.png"), QSize(32, 32));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/question-red-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 
@@ -70,38 +67,41 @@ Form2::Form2(Form1* mainWindow)
     setWindowIcon(questionIcon());
     setFont(sansSerifFont(8.25));
     resize(px(3135), px(3000));
+    keepReachable(this);
 
+    const LabelStyle separatorStyle{.alignment = Qt::AlignHCenter, .font = sansSerifFont(9.75)};
     QGroupBox* upper = addGroup(this, QStringLiteral("Frame2"), twipsRect(0, 0, 3135, 1815));
-    addLabel(upper, QStringLiteral("Label1"),
-             QStringLiteral("Quelle est l'heure du lever du soleil ?"),
-             twipsRect(120, 240, 2655, 255), Qt::AlignLeft);
+    widenToText(addLabel(upper, QStringLiteral("Label1"),
+                         QStringLiteral("Quelle est l'heure du lever du soleil ?"),
+                         twipsRect(120, 240, 2655, 255)));
     EhdebN =
         addTimeField(upper, QStringLiteral("EhdebN"), QStringLiteral("Heure du lever du soleil"),
                      twipsRect(120, 600, 375, 285));
-    addLabel(upper, QStringLiteral("Label4"), QStringLiteral("h"), twipsRect(480, 600, 255, 255),
-             Qt::AlignHCenter, 9.75);
+    widenToText(addLabel(upper, QStringLiteral("Label4"), QStringLiteral("h"),
+                         twipsRect(480, 600, 255, 255), separatorStyle));
     EmdebN =
         addTimeField(upper, QStringLiteral("EmdebN"), QStringLiteral("Minutes du lever du soleil"),
                      twipsRect(720, 600, 375, 285));
-    addLabel(upper, QStringLiteral("Label2"),
-             QStringLiteral("Quelle est l'heure du coucher du soleil ?"),
-             twipsRect(120, 1080, 2895, 255), Qt::AlignHCenter);
+    widenToText(addLabel(upper, QStringLiteral("Label2"),
+                         QStringLiteral("Quelle est l'heure du coucher du soleil ?"),
+                         twipsRect(120, 1080, 2895, 255), {.alignment = Qt::AlignHCenter}));
     EhfinN =
         addTimeField(upper, QStringLiteral("EhfinN"), QStringLiteral("Heure du coucher du soleil"),
                      twipsRect(120, 1440, 375, 285));
-    addLabel(upper, QStringLiteral("Label5"), QStringLiteral("h"), twipsRect(480, 1440, 255, 255),
-             Qt::AlignHCenter, 9.75);
+    widenToText(addLabel(upper, QStringLiteral("Label5"), QStringLiteral("h"),
+                         twipsRect(480, 1440, 255, 255), separatorStyle));
     EmfinN = addTimeField(upper, QStringLiteral("EmfinN"),
                           QStringLiteral("Minutes du coucher du soleil"),
                           twipsRect(720, 1440, 375, 285));
 
     QGroupBox* lower = addGroup(this, QStringLiteral("Frame1"), twipsRect(0, 1800, 3135, 615));
-    addLabel(lower, QStringLiteral("Label3"), QStringLiteral("Quel jour ?"),
-             twipsRect(120, 240, 1095, 255), Qt::AlignLeft);
+    widenToText(addLabel(lower, QStringLiteral("Label3"), QStringLiteral("Quel jour ?"),
+                         twipsRect(120, 240, 1095, 255)));
     jour = new QComboBox(lower);
     jour->setObjectName(QStringLiteral("jour"));
     jour->setAccessibleName(QStringLiteral("Jour de la semaine"));
     jour->setEditable(true);
+    jour->setLineEdit(new EntryField(jour));
     // Typed names stay typed: the list must not grow with what the user enters, and no completer
     // may turn "lundi" or "Lun" into "Lundi" (its case-insensitive matching would also pick the
     // list entry for a typed "LUNDI" when the field loses the focus).
@@ -112,7 +112,6 @@ Form2::Form2(Form1* mainWindow)
         jour->addItem(QString::fromUtf16(weekdayName(day).data(),
                                          static_cast<qsizetype>(weekdayName(day).size())));
     }
-    jour->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // On Linux Qt names a combo box by its text; the editable part carries the French name.
     jour->lineEdit()->setAccessibleName(jour->accessibleName());
     jour->setCurrentIndex(0);
@@ -152,11 +151,7 @@ void Form2::Command1_Click() {
 }
 
 void Form2::showError(const QString& message) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("errorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showErrorBox(this, message);
 }
 
 } // namespace orvaline

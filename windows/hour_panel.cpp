@@ -2,9 +2,14 @@
 // time standing on its line between the two rows it separates.
 #include "hour_panel.h"
 
+#include "boundary_cell.h"
+#include "boundary_line.h"
+#include "crisp_lines.h"
 #include "ruler_column.h"
 #include "twips.h"
+#include "window_label.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -16,71 +21,108 @@ namespace {
 constexpr int rowPitch = 360;
 constexpr int firstLine = 600;
 
-QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignTop);
-    // Cells show what the user typed: never let "<b>" or "&amp;" be read as markup.
-    label->setTextFormat(Qt::PlainText);
-    return label;
+// What differs between "Jour" and "Nuit".
+struct SideTraits {
+    QString title;
+    QColor barColour;
+    int firstHourNumber;     // of the top row: the day begins with hour 1, the night with 13
+    int lastBoundaryNumber;  // the hour that the bottom boundary begins: the other side's first
+    int headerIndex;         // index of this panel's member of each header pair Label25..Label27
+    int firstSeparatorIndex; // first index of this panel's "h" labels in the group Label28
+    QString rulerAccessibleName;
+};
+
+SideTraits traitsOf(PanelSide side) {
+    if (side == PanelSide::Day) {
+        return {QStringLiteral("Jour"),
+                QColor(255, 255, 255),
+                1,
+                13,
+                0,
+                0,
+                QStringLiteral("Planètes des heures du jour")};
+    }
+    return {QStringLiteral("Nuit"),
+            QColor(0, 0, 0),
+            13,
+            1,
+            1,
+            boundariesPerSide,
+            QStringLiteral("Planètes des heures de la nuit")};
+}
+
+// The name after "h" and "m" of the cells of each slot. Sunrise and sunset stand in both
+// panels, so their cells are pairs under one name, index 0 at the head of a panel and 1 at its
+// foot.
+QStringList cellSuffixes(const SideTraits& traits) {
+    QStringList suffixes{QStringLiteral("%1(0)").arg(traits.firstHourNumber)};
+    for (int slot = 1; slot < boundariesPerSide - 1; ++slot) {
+        suffixes.append(QString::number(traits.firstHourNumber + slot));
+    }
+    suffixes.append(QStringLiteral("%1(1)").arg(traits.lastBoundaryNumber));
+    return suffixes;
+}
+
+QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
+    auto* cell = new BoundaryCell(parent);
+    cell->setObjectName(name);
+    cell->setGeometry(box);
+    return cell;
 }
 
 void addLine(QWidget* parent, int left, int right, int y) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
+    auto* line = new BoundaryLine(parent);
     line->setGeometry(px(left), px(y), px(right - left), 1);
 }
 
 } // namespace
 
-HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent)
-    : QGroupBox(layout.title, parent) {
+HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox(parent) {
+    const SideTraits traits = traitsOf(layout.side);
+    setTitle(traits.title);
     setObjectName(layout.objectName);
     setGeometry(layout.geometry);
     setFlat(false);
 
-    const QString index = QStringLiteral("(%1)").arg(layout.headerIndex);
+    const QString index = QStringLiteral("(%1)").arg(traits.headerIndex);
     addLabel(this, QStringLiteral("Label25") + index, QStringLiteral("Heure n\u00b0"),
-             twipsRect(240, 240, 735, 255), Qt::AlignLeft);
+             twipsRect(240, 240, 735, 255));
     addLabel(this, QStringLiteral("Label26") + index, QStringLiteral("Debut"),
-             twipsRect(1080, 240, 495, 255), Qt::AlignLeft);
+             twipsRect(1080, 240, 495, 255));
     addLabel(this, QStringLiteral("Label27") + index, QStringLiteral("Heure de :"),
-             twipsRect(2160, 240, 855, 255), Qt::AlignLeft);
+             twipsRect(2160, 240, 855, 255));
 
     auto* bar = new QFrame(this);
     bar->setObjectName(layout.barName);
     bar->setFrameShape(QFrame::NoFrame);
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, layout.barColour);
+    barPalette.setColor(QPalette::Window, traits.barColour);
     bar->setPalette(barPalette);
     bar->setGeometry(twipsRect(120, firstLine, 135, 4335));
 
     for (int row = 0; row < RulerColumn::rowCount; ++row) {
-        const int number = layout.firstHourNumber + row;
+        const int number = traits.firstHourNumber + row;
         addLabel(this, QStringLiteral("Label%1").arg(number), QString::number(number),
-                 twipsRect(360, 720 + rowPitch * row, 255, 255), Qt::AlignHCenter);
+                 twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
     }
 
+    const QStringList suffixes = cellSuffixes(traits);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
         addLine(this, 240, 960, line);
         addLine(this, 1800, 2040, line);
-        const QString& suffix = layout.cellSuffixes.at(slot);
-        hourCells_[slot] = addLabel(this, QStringLiteral("h") + suffix, QString(),
-                                    twipsRect(960, cellTop, 375, 255), Qt::AlignHCenter);
-        addLabel(this, QStringLiteral("Label28(%1)").arg(layout.firstSeparatorIndex + slot),
-                 QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255), Qt::AlignLeft);
-        minuteCells_[slot] = addLabel(this, QStringLiteral("m") + suffix, QString(),
-                                      twipsRect(1440, cellTop, 375, 255), Qt::AlignHCenter);
+        const QString& suffix = suffixes.at(slot);
+        hourCells_[slot] =
+            addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
+        addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
+                 QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
+        minuteCells_[slot] =
+            addCell(this, QStringLiteral("m") + suffix, twipsRect(1440, cellTop, 375, 255));
     }
 
-    rulerColumn_ = new RulerColumn(layout.rulerAccessibleName,
+    rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,
                                    twipsRect(2040, firstLine, 1215, 4335), px(rowPitch), this);
     rulerColumn_->setObjectName(layout.rulerName);
 }
@@ -95,10 +137,6 @@ void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>
     }
 }
 
-} // namespace orvaline
-
-namespace orvaline {
-
 // The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its
 // top border. Styles that draw the title above the border would push the border through the
 // headers, so the panel draws its frame itself.
@@ -106,11 +144,10 @@ void HourPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int titleMiddle = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, titleMiddle, -1, -1);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.adjusted(1, 1, 1, 1));
+    // Etched: a dark ring with a light one a pixel to the right and below, both inside the panel.
+    const QRect dark = rect().adjusted(0, titleMiddle, -1, -1);
+    fillOutline(painter, dark, palette().color(QPalette::Mid));
+    fillOutline(painter, dark.translated(1, 1), palette().color(QPalette::Light));
 
     const int titleLeft = px(120);
     const QRect titleRect(titleLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());

@@ -4,10 +4,9 @@
 
 #include "orvaline/planetary_hour_table.h"
 
-#include <QColor>
 #include <QGroupBox>
-#include <QList>
-#include <QStringList>
+#include <QRect>
+#include <QString>
 #include <array>
 #include <string>
 
@@ -17,18 +16,17 @@ namespace orvaline {
 
 class RulerColumn;
 
+// Which half of the day a panel shows. The side decides its title, its bar's colour, its hour
+// numbers, its cells' names and which index of each shared control name it holds.
+enum class PanelSide { Day, Night };
+
+// The form's own names and the panel's place in the window.
 struct HourPanelLayout {
-    QString title;
-    QString objectName;
+    PanelSide side = PanelSide::Day;
+    QString objectName; // the group frame
     QRect geometry;
-    int firstHourNumber; // 1 for the day, 13 for the night
-    QColor barColour;
-    QString barName;
-    QString rulerName; // object name of the ruler column
-    QString rulerAccessibleName;
-    QStringList cellSuffixes; // per slot, the name after "h" and "m" of its cells
-    int headerIndex;          // index of the header pair Label25..Label27
-    int firstSeparatorIndex;  // first index of the "h" labels of this panel
+    QString barName;   // the vertical bar
+    QString rulerName; // the ruler column
 };
 
 class HourPanel : public QGroupBox {
