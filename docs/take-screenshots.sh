@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts Orvaline on a virtual display with a window manager,
 # enters the first example day through the input window, and captures each window.
-# Needs xvfb, openbox, xdotool and imagemagick; run after ./build.sh has built the program.
+# Needs xvfb, openbox, xdotool, imagemagick and x11-utils (xwininfo); run after ./build.sh has
+# built the program.
 set -euo pipefail
+
+missing=()
+for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool import:imagemagick xwininfo:x11-utils; do
+    command -v "${tool%%:*}" >/dev/null 2>&1 || missing+=("${tool#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "take-screenshots.sh: install ${missing[*]} first (sudo apt install ${missing[*]})" >&2
+    exit 1
+fi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program="${1:-$here/../build/windows/orvaline}"

@@ -23,8 +23,9 @@
 //
 // The numbers only count controls within one window: Label1 is the hour number "1" in the main
 // window, the sunrise question in the input window and the version in the About window; Frame1
-// is the white bar of "Jour" in the main window and the weekday group in the input window. A name followed by an index, such as
-// h1(0) and h1(1) or Label28(0) to Label28(25), is one of a group of controls under that name.
+// is the white bar of "Jour" in the main window and the weekday group in the input window. A name
+// followed by an index, such as h1(0) and h1(1) or Label28(0) to Label28(25), is one of a group of
+// controls under that name.
 #pragma once
 
 #include "orvaline/planetary_hour_table.h"
@@ -38,6 +39,7 @@ namespace orvaline {
 
 class Form2;
 class Form3;
+class Form4;
 class HourPanel;
 
 class Form1 : public QMainWindow {
@@ -53,6 +55,7 @@ public:
 public slots:
     void MnuQuitterItem_Click();
     void MnuEntrer_Click();
+    void MnuVille_Click();
     void MnuHelp_Click();
 
 protected:
@@ -63,6 +66,7 @@ private:
     HourPanel* nightPanel_ = nullptr;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
+    QPointer<Form4> form4_;
 };
 
 } // namespace orvaline

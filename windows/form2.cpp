@@ -2,6 +2,7 @@
 // window. The entries are taken exactly as typed: the engine decides what they mean.
 #include "form2.h"
 
+#include "entry_field.h"
 #include "error_box.h"
 #include "form1.h"
 #include "orvaline/entry_check.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <limits>
 
 namespace orvaline {
 
@@ -32,12 +32,10 @@ QLabel* widenToText(QLabel* label) {
 
 QLineEdit* addTimeField(QWidget* parent, const QString& name, const QString& accessibleName,
                         const QRect& rect) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new EntryField(parent);
     field->setObjectName(name);
     field->setAccessibleName(accessibleName);
     field->setGeometry(rect);
-    // A QLineEdit caps its text at 32767 characters by default; the entry has no limit.
-    field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }
 
@@ -103,6 +101,7 @@ Form2::Form2(Form1* mainWindow)
     jour->setObjectName(QStringLiteral("jour"));
     jour->setAccessibleName(QStringLiteral("Jour de la semaine"));
     jour->setEditable(true);
+    jour->setLineEdit(new EntryField(jour));
     // Typed names stay typed: the list must not grow with what the user enters, and no completer
     // may turn "lundi" or "Lun" into "Lundi" (its case-insensitive matching would also pick the
     // list entry for a typed "LUNDI" when the field loses the focus).
@@ -113,7 +112,6 @@ Form2::Form2(Form1* mainWindow)
         jour->addItem(QString::fromUtf16(weekdayName(day).data(),
                                          static_cast<qsizetype>(weekdayName(day).size())));
     }
-    jour->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // On Linux Qt names a combo box by its text; the editable part carries the French name.
     jour->lineEdit()->setAccessibleName(jour->accessibleName());
     jour->setCurrentIndex(0);

@@ -14,10 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#ifndef ORVALINE_VERSION_LABEL
-#define ORVALINE_VERSION_LABEL "0.1"
-#endif
-
 namespace orvaline {
 
 namespace {
@@ -67,7 +63,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     banner->setFocusPolicy(Qt::TabFocus);
     banner->setAccessibleName(QStringLiteral("Orvaline"));
 
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA " ORVALINE_VERSION_LABEL),
+    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA 0.1"),
              twipsRect(5280, 600, 855, 255), textStyle);
     addLabel(client, QStringLiteral("Label3"), QStringLiteral("A quoi ca sert ?"),
              twipsRect(120, 960, 1695, 375), headingStyle);

@@ -2,6 +2,7 @@
 // time standing on its line between the two rows it separates.
 #include "hour_panel.h"
 
+#include "boundary_cell.h"
 #include "boundary_line.h"
 #include "crisp_lines.h"
 #include "ruler_column.h"
@@ -62,6 +63,13 @@ QStringList cellSuffixes(const SideTraits& traits) {
     return suffixes;
 }
 
+QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
+    auto* cell = new BoundaryCell(parent);
+    cell->setObjectName(name);
+    cell->setGeometry(box);
+    return cell;
+}
+
 void addLine(QWidget* parent, int left, int right, int y) {
     auto* line = new BoundaryLine(parent);
     line->setGeometry(px(left), px(y), px(right - left), 1);
@@ -107,13 +115,11 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
         addLine(this, 1800, 2040, line);
         const QString& suffix = suffixes.at(slot);
         hourCells_[slot] =
-            addLabel(this, QStringLiteral("h") + suffix, QString(),
-                     twipsRect(960, cellTop, 375, 255), {.alignment = Qt::AlignHCenter});
+            addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
         addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
                  QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
         minuteCells_[slot] =
-            addLabel(this, QStringLiteral("m") + suffix, QString(),
-                     twipsRect(1440, cellTop, 375, 255), {.alignment = Qt::AlignHCenter});
+            addCell(this, QStringLiteral("m") + suffix, twipsRect(1440, cellTop, 375, 255));
     }
 
     rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,

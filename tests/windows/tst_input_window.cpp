@@ -28,50 +28,6 @@ void closeWithTitleBarButton(QWidget* window) {
     handle->close();
 }
 
-QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage) {
-    if (expectedMessage.isEmpty()) {
-        if (dialogs.isEmpty()) {
-            return {};
-        }
-        return QStringLiteral("expected no message, got %1").arg(dialogs.first().describe());
-    }
-    if (dialogs.size() != 1) {
-        return QStringLiteral("expected one message box, got %1").arg(dialogs.size());
-    }
-    const DialogRecord& box = dialogs.first();
-    QStringList problems;
-    if (box.className != QLatin1String("QMessageBox")) {
-        problems << QStringLiteral("a %1, not a message box").arg(box.className);
-    }
-    if (box.text != expectedMessage) {
-        problems << QStringLiteral("text \"%1\", expected \"%2\"").arg(box.text, expectedMessage);
-    }
-    if (box.title != QLatin1String("Erreur")) {
-        problems << QStringLiteral("title \"%1\", expected \"Erreur\"").arg(box.title);
-    }
-    if (box.standardButtons != QMessageBox::Ok || box.buttonTexts.size() != 1) {
-        problems << QStringLiteral("buttons [%1], expected one OK button")
-                        .arg(box.buttonTexts.join(QStringLiteral(", ")));
-    }
-    if (box.icon != QMessageBox::NoIcon || !box.iconPixmapIsNull) {
-        problems << QStringLiteral("it shows an icon");
-    }
-    if (!box.buttonsWithIcon.isEmpty()) {
-        problems << QStringLiteral("its buttons [%1] show a picture")
-                        .arg(box.buttonsWithIcon.join(QStringLiteral(", ")));
-    }
-    if (!box.informativeText.isEmpty() || !box.detailedText.isEmpty()) {
-        problems << QStringLiteral("it has more text than the message");
-    }
-    if (box.modality != Qt::ApplicationModal) {
-        problems << QStringLiteral("it is not modal to the application");
-    }
-    if (box.textFormat != Qt::PlainText) {
-        problems << QStringLiteral("its text is not plain text");
-    }
-    return problems.join(QStringLiteral("; "));
-}
-
 // Further edge cases of the hour table, worked out by hand from the carry and wrap rules.
 QStringList typedZeroFiveCells() { // 06 05 / 19 00: typed 05 shows 05, a computed five shows 5
     return expectedCells({"06 05", "7 9", "8 13", "9 17", "10 21", "11 25", "12 29", "13 33",
@@ -190,8 +146,12 @@ void InputWindowTest::acceptedCalculation_data() {
     QTest::addColumn<bool>("fromTheList");
     QTest::addColumn<QStringList>("expectedCells");
 
-    const QStringList example1{"06", "30", "19", "00"};
-    const QStringList example2{"07", "10", "16", "45"};
+    const oracle::WorkedExample summer = oracle::workedExample1();
+    const oracle::WorkedExample winter = oracle::workedExample2();
+    const QStringList example1{summer.sunriseHour, summer.sunriseMinutes, summer.sunsetHour,
+                               summer.sunsetMinutes};
+    const QStringList example2{winter.sunriseHour, winter.sunriseMinutes, winter.sunsetHour,
+                               winter.sunsetMinutes};
     QTest::newRow("worked example 1: 06 h 30 to 19 h 00, Lundi")
         << (example1 + QStringList{"Lundi"}) << false << workedExample1Cells();
     QTest::newRow("worked example 2: 07 h 10 to 16 h 45, Lundi")

@@ -1,0 +1,317 @@
+#!/usr/bin/python3
+# Measures what a very long pasted text costs on a real X server: the program is started under
+# Xvfb with openbox and a screen reader's bus (AT-SPI), the text goes to the clipboard with xclip
+# and into a field with Ctrl+V from xdotool, and the program's CPU time comes from /proc.
+#
+#   bench/long_paste.py PROGRAM [LENGTH ...]      (default lengths: 1000000 10000000)
+#
+# For every length and for two fields (the sunrise hour and the weekday's edit) it prints one
+# Markdown row: how long the paste takes to land, the CPU share while idling with the field
+# focused, how long the program takes to answer a screen reader, a key and a click, how long the
+# press takes to show its verdict (the sunrise hour) or to be answered (the weekday), and, where
+# the press shows the text in the main window, what one repaint of the uncovered window costs.
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+TIMEOUT = 20.0  # seconds after which a step counts as never answered
+IDLE_SECONDS = 5.0
+TICKS = os.sysconf("SC_CLK_TCK")
+
+work = tempfile.mkdtemp(prefix="long-paste-")
+children = []
+
+
+def spawn(args, env=None, **kwargs):
+    process = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, **kwargs)
+    children.append(process)
+    return process
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def stop_all():
+    for process in reversed(children):
+        stop(process)
+
+
+def start_display():
+    for number in range(90, 200):
+        if not os.path.exists(f"/tmp/.X{number}-lock") and \
+                not os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            server = spawn(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                            "-nolisten", "tcp"])
+            for _ in range(200):
+                if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                    return f":{number}"
+                if server.poll() is not None:
+                    break
+                time.sleep(0.05)
+    sys.exit("long_paste: no display could be started")
+
+
+def start_session():
+    os.environ["DISPLAY"] = start_display()
+    os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
+    os.makedirs(os.environ["XDG_RUNTIME_DIR"], mode=0o700)
+    out = subprocess.run(["dbus-launch", "--sh-syntax"], capture_output=True, text=True,
+                         check=True).stdout
+    for line in out.splitlines():
+        if "=" in line and line.split("=", 1)[0] in ("DBUS_SESSION_BUS_ADDRESS",
+                                                      "DBUS_SESSION_BUS_PID"):
+            key, value = line.rstrip(";").split("=", 1)
+            os.environ[key] = value.strip("'")
+    spawn(["openbox"])
+    spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    time.sleep(1.0)
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def wait_for(condition, timeout=TIMEOUT, step=0.01):
+    """Seconds until condition() is true, or None when it never was."""
+    start = time.monotonic()
+    while time.monotonic() - start < timeout:
+        try:
+            if condition():
+                return time.monotonic() - start
+        except Exception:
+            pass
+        time.sleep(step)
+    return None
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def window_id(title):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                         capture_output=True, text=True, check=True)
+    return out.stdout.split()[0]
+
+
+def find(node, predicate, depth=0):
+    if predicate(node):
+        return node
+    if depth > 8:
+        return None
+    for child in node:
+        if child is None:
+            continue
+        found = find(child, predicate, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "Orvaline":
+            return app
+    return None
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click(node):
+    x, y = centre(node)
+    xdo("mousemove", str(x), str(y), "click", "1")
+
+
+def named(role, name):
+    return lambda node: node.getRoleName() == role and node.name == name
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+class Program:
+    def __init__(self, path):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = spawn([path], env=env)
+        programs.append(self)
+        self.pid = self.process.pid
+        if wait_for(lambda: application() is not None and application().childCount > 0) is None:
+            sys.exit("long_paste: the program did not show its main window")
+        self.app = application()
+        self.main = self.app[0]
+        self.day_ruler = find(self.main, lambda n: n.name == "Planètes des heures du jour")
+
+    def open_input_window(self):
+        click(find(self.main, named("menu item", "Entrer les informations")))
+        wait_for(lambda: self.input_window() is not None)
+        form2 = self.input_window()
+        self.fields = {name: find(form2, named("text", name)) for name in (
+            "Heure du lever du soleil", "Minutes du lever du soleil",
+            "Heure du coucher du soleil", "Minutes du coucher du soleil",
+            "Jour de la semaine")}
+        self.button = find(form2, named("push button", "Calculer les heures planétaires"))
+
+    def input_window(self):
+        for window in self.app:
+            if window is not None and window.name == "Entrez les informations":
+                return window
+        return None
+
+    def type_into(self, name, text):
+        click(self.fields[name])
+        xdo("key", "ctrl+a")
+        xdo("type", text)
+        wait_for(lambda: self.fields[name].queryText().getText(0, -1) == text)
+
+    def error_shown(self):
+        out = subprocess.run(["xdotool", "search", "--name", "^Erreur$"], capture_output=True)
+        return out.returncode == 0
+
+    def close(self):
+        stop(self.process)
+
+
+def clipboard(text):
+    path = os.path.join(work, "clip.txt")
+    with open(path, "w") as f:
+        f.write(text)
+    # xclip stays as the clipboard's owner until another program takes it.
+    owner = spawn(["xclip", "-selection", "clipboard", "-i", path, "-quiet"])
+    time.sleep(0.5)
+    return owner
+
+
+def fmt(seconds):
+    return "never (> %g s)" % TIMEOUT if seconds is None else "%.2f s" % seconds
+
+
+def measure(path, length, field):
+    try:
+        return measure_once(path, length, field)
+    except Exception as error:  # a step that could not even be asked counts as unanswered
+        stop_all_programs()
+        return [field, f"{length:,}".replace(",", " "), f"failed: {type(error).__name__}"] + \
+            [""] * 6
+
+
+programs = []
+
+
+def stop_all_programs():
+    for program in programs:
+        program.close()
+
+
+def measure_once(path, length, field):
+    program = Program(path)
+    program.open_input_window()
+    if field == "Heure du lever du soleil":
+        # A sunrise hour of a million digits, all but the last zero: accepted, and shown as typed.
+        text = "0" * (length - 1) + "6"
+        others = {"Minutes du lever du soleil": "30", "Heure du coucher du soleil": "19",
+                  "Minutes du coucher du soleil": "00"}
+    else:
+        text = "Lundi" * (length // 5)
+        others = {"Heure du lever du soleil": "06", "Minutes du lever du soleil": "30",
+                  "Heure du coucher du soleil": "19", "Minutes du coucher du soleil": "00"}
+    for name, value in others.items():
+        program.type_into(name, value)
+    owner = clipboard(text)
+    target = program.fields[field]
+    click(target)
+    xdo("key", "ctrl+a")
+    time.sleep(0.3)
+    start = time.monotonic()
+    xdo("key", "ctrl+v")
+    landed = wait_for(lambda: target.queryText().characterCount == len(text))
+    if landed is not None:
+        landed = time.monotonic() - start
+    stop(owner)
+
+    time.sleep(1.0)
+    cpu_before, wall_before = cpu_seconds(program.pid), time.monotonic()
+    time.sleep(IDLE_SECONDS)
+    idle = (cpu_seconds(program.pid) - cpu_before) / (time.monotonic() - wall_before)
+
+    start = time.monotonic()
+    reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
+    reader = None if reader is None else time.monotonic() - start
+    xdo("key", "Home")
+    key = wait_for(lambda: target.queryText().caretOffset == 0)
+    other = program.fields["Minutes du coucher du soleil"]
+    xdo("mousemove", *map(str, centre(other)), "click", "1")
+    clicked = wait_for(lambda: focused(other))
+
+    start = time.monotonic()
+    click(program.button)
+    repaint = None
+    if field == "Heure du lever du soleil":
+        press = wait_for(lambda: program.day_ruler.description != "")
+        if press is not None:
+            # Covering and uncovering the main window's cells makes it repaint them.
+            window, form2 = (window_id("^Orvaline$"), window_id("^Entrez les informations$"))
+            xdo("windowmove", "--sync", window, "0", "0")
+            xdo("windowmove", "--sync", form2, "700", "600")
+            time.sleep(0.5)
+            rounds = 10
+            cpu_before = cpu_seconds(program.pid)
+            for _ in range(rounds):
+                xdo("windowmove", "--sync", form2, "20", "20")
+                time.sleep(0.3)
+                xdo("windowmove", "--sync", form2, "700", "600")
+                time.sleep(0.3)
+            repaint = (cpu_seconds(program.pid) - cpu_before) / rounds
+    else:
+        wait_for(lambda: True)
+        press = wait_for(lambda: program.button.name != "" and focused(program.button))
+    program.close()
+    return [field, f"{length:,}".replace(",", " "), fmt(landed), "%.1f %%" % (100 * idle),
+            fmt(reader), fmt(key), fmt(clicked), fmt(press),
+            "" if repaint is None else "%.0f ms" % (1000 * repaint)]
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__ or "usage: long_paste.py PROGRAM [LENGTH ...]")
+    path = os.path.abspath(sys.argv[1])
+    lengths = [int(arg) for arg in sys.argv[2:]] or [1_000_000, 10_000_000]
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        start_session()
+        print("| field | pasted | paste lands | CPU idling focused | screen reader answers "
+              "| key answered | click answered | press answered | main window repaint |")
+        print("|---|---|---|---|---|---|---|---|---|")
+        for length in lengths:
+            for field in ("Heure du lever du soleil", "Jour de la semaine"):
+                print("| " + " | ".join(measure(path, length, field)) + " |", flush=True)
+    finally:
+        stop_all()
+        if "DBUS_SESSION_BUS_PID" in os.environ:
+            try:
+                os.kill(int(os.environ["DBUS_SESSION_BUS_PID"]), signal.SIGTERM)
+            except (OSError, ValueError):
+                pass
+
+
+if __name__ == "__main__":
+    main()
