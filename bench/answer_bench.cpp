@@ -27,6 +27,16 @@ QString toQString(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
+// The input window is a top-level window of its own, found by its name as the GUI tests find it.
+orvaline::Form2* findInputWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("Form2")) {
+            return qobject_cast<orvaline::Form2*>(widget);
+        }
+    }
+    return nullptr;
+}
+
 // What the main window must show for an entry, label by label, computed by the engine alone.
 struct ExpectedCell {
     QLabel* label;
@@ -38,7 +48,7 @@ public:
     AnswerFixture() : mainWindow_(std::make_unique<orvaline::Form1>()) {
         mainWindow_->show();
         mainWindow_->MnuEntrer_Click();
-        form2_ = mainWindow_->inputWindow();
+        form2_ = findInputWindow();
         ready_ = form2_ && QTest::qWaitForWindowExposed(mainWindow_.get()) &&
                  QTest::qWaitForWindowExposed(form2_);
         if (!ready_) {

@@ -13,7 +13,12 @@ make-artwork.sh turns into the other images:
     question-red.svg    the input window's question mark, pixel by pixel,
     question-green.svg  32 x 32
     question-mono.svg
+    question-red-16.svg the red question mark pixel by pixel, 16 x 16
+    question-large.svg  the red question mark drawn to scale, for 48 pixels
+                        and more
     banner.svg          the About window's title banner, 400 x 25
+    banner@2x.svg       the same banner drawn at 800 x 50 for screens with
+                        twice as many pixels
 
 The output depends only on this file: coordinates are written with a fixed
 number of decimals, so two runs give the same bytes.
@@ -261,15 +266,57 @@ def question(mark, disc, rim):
     return pic.svg("Orvaline: the input window's question mark")
 
 
+# The question mark for 16 pixels, 6 columns by 8 rows.
+SMALL_QUESTION_MARK = """
+.####.
+##..##
+....##
+...##.
+..##..
+..##..
+......
+..##..
+"""
+
+
+def small_question():
+    """The red question mark on a white disc with a black rim, 16 x 16."""
+    size, centre = 16, 8
+    disc_cells = covered(size, lambda x, y: math.hypot(x - centre, y - centre) < 7.9)
+    pic = Pixels(size)
+    pic.set(disc_cells, WHITE)
+    pic.set(edge(disc_cells), BLACK)
+    rows = SMALL_QUESTION_MARK.strip("\n").splitlines()
+    left, top = (size - len(rows[0])) // 2, (size - len(rows)) // 2
+    pic.set(cells_of(SMALL_QUESTION_MARK, "#", left, top), RED)
+    return pic.svg("Orvaline: the input window's question mark, 16 pixels")
+
+
+def large_question():
+    """The red question mark on a white disc with a black rim, drawn to scale:
+    the hook and stem as one broad stroke, the dot as a disc, in the
+    proportions of the 32 pixel drawing."""
+    body = [
+        "<!-- Orvaline: the input window's question mark -->",
+        f'<circle cx="128" cy="128" r="122" fill="{WHITE}" stroke="{BLACK}" '
+        'stroke-width="9"/>',
+        f'<path d="M76 96A52 52 0 1 1 156 140Q128 156 128 178" fill="none" '
+        f'stroke="{RED}" stroke-width="34" stroke-linecap="butt" stroke-linejoin="round"/>',
+        f'<rect x="111" y="196" width="34" height="34" fill="{RED}"/>',
+    ]
+    return svg(256, body)
+
+
 # ------------------------------------------------------------------- banner
 
 BANNER_FONT = "DejaVu Sans"
 
 
-def banner():
+def banner(scale=1):
     """The About window's title: 400 x 25, "Orvaline" in bold yellow letters
     outlined in near-black, on a grey ground that darkens slightly downwards.
-    The letters are drawn by rsvg-convert with the font above."""
+    The letters are drawn by rsvg-convert with the font above. `scale` gives
+    the pixels per unit: the drawing stays the same, only finer."""
     body = [
         "<!-- Orvaline: the About window's title banner -->",
         '<defs><linearGradient id="ground" x1="0" y1="0" x2="0" y2="1">'
@@ -283,8 +330,8 @@ def banner():
     ]
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
-        '<svg xmlns="http://www.w3.org/2000/svg" width="400" height="25" '
-        'viewBox="0 0 400 25">\n'
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{400 * scale}" '
+        f'height="{25 * scale}" viewBox="0 0 400 25">\n'
         + "".join(f"  {line}\n" for line in body)
         + "</svg>\n"
     )
@@ -303,7 +350,10 @@ def main():
         "question-red.svg": question(RED, WHITE, BLACK),
         "question-green.svg": question(WHITE, DARK_GREEN, None),
         "question-mono.svg": question(BLACK, WHITE, BLACK),
+        "question-red-16.svg": small_question(),
+        "question-large.svg": large_question(),
         "banner.svg": banner(),
+        "banner@2x.svg": banner(2),
     }
     master.write_text(master_sun(), encoding="utf-8")
     for name, text in drawings.items():

@@ -49,6 +49,14 @@ for pair in sun-16:sun-16 sun-32:sun-32 question-red:question-red-32 \
     rsvg-convert "$work/$drawing.svg" -o "$work/$name.png"
     png "$work/$name.png" "PNG8:$here/icons/$name.png"
 done
+# The input window's question mark at the sun's other sizes: 16 pixel by pixel, the larger ones
+# drawn to scale.
+rsvg-convert "$work/question-red-16.svg" -o "$work/question-red-16.png"
+png "$work/question-red-16.png" "PNG8:$here/icons/question-red-16.png"
+for size in 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" "$work/question-large.svg" -o "$work/question-red-$size.png"
+    png "$work/question-red-$size.png" "PNG32:$here/icons/question-red-$size.png"
+done
 icotool -c -o "$here/sun.ico" -b 4 "$here/icons/sun-32.png" -b 4 "$here/icons/sun-16.png"
 icotool -c -o "$here/question.ico" -b 4 "$here/icons/question-red-32.png" \
     -b 4 "$here/icons/question-green-32.png" -b 1 "$here/icons/question-mono-32.png"
@@ -62,6 +70,9 @@ png2icns "$here/sun.icns" "$work/icns-16.png" "$work/icns-32.png" "$here/icons/s
 
 # The About window's banner: exactly 400 x 25, JPEG, no chroma subsampling so
 # that the yellow letters keep sharp edges.
-rsvg-convert "$work/banner.svg" -o "$work/banner.png"
-convert "$work/banner.png" -background '#808080' -alpha remove -alpha off -strip \
-    -quality 92 -sampling-factor 1x1 -interlace none "$here/banner.jpg"
+# The same banner drawn at 800 x 50 for screens with twice as many pixels.
+for name in banner banner@2x; do
+    rsvg-convert "$work/$name.svg" -o "$work/$name.png"
+    convert "$work/$name.png" -background '#808080' -alpha remove -alpha off -strip \
+        -quality 92 -sampling-factor 1x1 -interlace none "$here/$name.jpg"
+done

@@ -1,9 +1,12 @@
-// The main window computes nothing: it shows the table the input window hands it.
+// The main window computes nothing: it shows the table that the input window or the city window
+// hands it.
 #include "form1.h"
 
 #include "form2.h"
 #include "form3.h"
+#include "form4.h"
 #include "hour_panel.h"
+#include "orvaline/place_index.h"
 #include "twips.h"
 #include "window_fonts.h"
 
@@ -64,6 +67,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     QAction* enter = bar->addAction(QStringLiteral("Entrer les informations"));
     enter->setObjectName(QStringLiteral("MnuEntrer"));
     connect(enter, &QAction::triggered, this, &Form1::MnuEntrer_Click);
+    QAction* city = bar->addAction(QStringLiteral("Choisir la ville et la date"));
+    city->setObjectName(QStringLiteral("MnuVille"));
+    connect(city, &QAction::triggered, this, &Form1::MnuVille_Click);
     QAction* help = bar->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("MnuHelp"));
     connect(help, &QAction::triggered, this, &Form1::MnuHelp_Click);
@@ -89,6 +95,18 @@ void Form1::MnuEntrer_Click() {
     form2_->show();
     form2_->raise();
     form2_->activateWindow();
+}
+
+void Form1::MnuVille_Click() {
+    if (!form4_) {
+        if (!places_) {
+            places_ = std::make_shared<const PlaceIndex>(PlaceIndex::loadBuiltIn());
+        }
+        form4_ = new Form4(this, places_);
+    }
+    form4_->show();
+    form4_->raise();
+    form4_->activateWindow();
 }
 
 void Form1::MnuHelp_Click() {

@@ -32,6 +32,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 
@@ -39,7 +40,9 @@ namespace orvaline {
 
 class Form2;
 class Form3;
+class Form4;
 class HourPanel;
+class PlaceIndex;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -54,6 +57,7 @@ public:
 public slots:
     void MnuQuitterItem_Click();
     void MnuEntrer_Click();
+    void MnuVille_Click();
     void MnuHelp_Click();
 
 protected:
@@ -64,6 +68,9 @@ private:
     HourPanel* nightPanel_ = nullptr;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
+    QPointer<Form4> form4_;
+    // Read when the city window first opens, not at start-up, and kept for its later openings.
+    std::shared_ptr<const PlaceIndex> places_;
 };
 
 } // namespace orvaline

@@ -3,19 +3,20 @@
 #include "form2.h"
 
 #include "entry_field.h"
+#include "error_box.h"
 #include "form1.h"
 #include "orvaline/entry_check.h"
 #include "orvaline/planetary_hour_table.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_label.h"
+#include "window_placement.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace orvaline {
@@ -39,8 +40,11 @@ QGroupBox* addGroup(QWidget* parent, const QString& name, const QRect& rect) {
 }
 
 QIcon questionIcon() {
+    // The sun's sizes: a window system asking for 16 pixels gets an image drawn at 16.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/question-red-32.png"), QSize(32, 32));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/question-red-%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 
@@ -56,6 +60,7 @@ Form2::Form2(Form1* mainWindow)
     setWindowIcon(questionIcon());
     setFont(sansSerifFont(8.25));
     resize(px(3135), px(3000));
+    keepReachable(this);
 
     const LabelStyle separatorStyle{.alignment = Qt::AlignHCenter, .font = sansSerifFont(9.75)};
     QGroupBox* upper = addGroup(this, QStringLiteral("Frame2"), twipsRect(0, 0, 3135, 1815));
@@ -139,11 +144,7 @@ void Form2::Command1_Click() {
 }
 
 void Form2::showError(const QString& message) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Erreur"), message, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("errorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    showErrorBox(this, message);
 }
 
 } // namespace orvaline

@@ -2,6 +2,8 @@
 // next "?" shows the same window again. Only the window system's close keystroke discards it.
 #include "form3.h"
 
+#include "crisp_lines.h"
+#include "nameless_window.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_label.h"
@@ -11,10 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-
-#ifndef ORVALINE_VERSION_LABEL
-#define ORVALINE_VERSION_LABEL "0.1"
-#endif
 
 namespace orvaline {
 
@@ -26,11 +24,25 @@ constexpr int fermerLeft = 5520;
 // Where the contact address begins: its box starts 15 twips before the end of "Mailez moi à :".
 constexpr int addressLeft = 3000;
 
+// The 400 x 25 picture, or on a screen with more pixels the same drawing at twice the size,
+// shown at the same place and size.
+QPixmap bannerPicture(qreal devicePixelRatio) {
+    if (devicePixelRatio > 1) {
+        QPixmap fine(QStringLiteral(":/images/banner@2x.jpg"));
+        if (!fine.isNull()) {
+            fine.setDevicePixelRatio(2);
+            return fine;
+        }
+    }
+    return QPixmap(QStringLiteral(":/images/banner.jpg"));
+}
+
 } // namespace
 
 Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
+    keepWithoutNameOrIcon(this);
     setFixedSize(px(6300) + 2 * border, px(4620) + 2 * border);
     const QFont text = sansSerifFont(8.25);
     setFont(text);
@@ -48,14 +60,14 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     auto* banner = new QLabel(client);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setGeometry(twipsRect(120, 240, 6135, 375));
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner.jpg")));
+    banner->setPixmap(bannerPicture(devicePixelRatioF()));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     banner->setAutoFillBackground(true);
     banner->setBackgroundRole(QPalette::Button);
     banner->setFocusPolicy(Qt::TabFocus);
     banner->setAccessibleName(QStringLiteral("Orvaline"));
 
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA " ORVALINE_VERSION_LABEL),
+    addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA 0.1"),
              twipsRect(5280, 600, 855, 255), textStyle);
     addLabel(client, QStringLiteral("Label3"), QStringLiteral("A quoi ca sert ?"),
              twipsRect(120, 960, 1695, 375), headingStyle);
@@ -96,6 +108,10 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
         twipsRect(0, 4440, 5775, 135),
         {.font = serifFont(6.75), .wordWrap = true, .opaque = true, .coveredFrom = px(fermerLeft)});
 
+    // A picture box stands above every label, as on the original form: "BETA 0.1" begins on
+    // the banner's last row and must not paint over it.
+    banner->raise();
+
     // Created last so that it lies over the end of the notice, as it was drawn.
     Command1 = new QPushButton(QStringLiteral("Fermer"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -116,8 +132,7 @@ void Form3::Command1_Click() {
 void Form3::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    fillOutline(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 } // namespace orvaline

@@ -3,6 +3,8 @@
 #include "hour_panel.h"
 
 #include "boundary_cell.h"
+#include "boundary_line.h"
+#include "crisp_lines.h"
 #include "ruler_column.h"
 #include "twips.h"
 #include "window_label.h"
@@ -69,10 +71,7 @@ QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
 }
 
 void addLine(QWidget* parent, int left, int right, int y) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
+    auto* line = new BoundaryLine(parent);
     line->setGeometry(px(left), px(y), px(right - left), 1);
 }
 
@@ -145,11 +144,10 @@ void HourPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int titleMiddle = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, titleMiddle, -1, -1);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.adjusted(1, 1, 1, 1));
+    // Etched: a dark ring with a light one a pixel to the right and below, both inside the panel.
+    const QRect dark = rect().adjusted(0, titleMiddle, -1, -1);
+    fillOutline(painter, dark, palette().color(QPalette::Mid));
+    fillOutline(painter, dark.translated(1, 1), palette().color(QPalette::Light));
 
     const int titleLeft = px(120);
     const QRect titleRect(titleLeft, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());

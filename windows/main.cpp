@@ -1,17 +1,18 @@
-// Starts Orvaline with its main window centred on the screen.
+// Starts Orvaline with its main window centred on the screen, or says in one line that there is
+// no screen to start on.
+#include "display_failure.h"
 #include "form1.h"
-#include "window_placement.h"
+#include "program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    orvaline::DisplayFailureGuard displayFailure;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvaline"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVALINE_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ORVALINE_APP_ID));
+    displayFailure.release();
+    orvaline::describeApplication();
 
     orvaline::Form1 mainWindow;
-    mainWindow.adjustSize();
-    orvaline::showCentredOnScreen(&mainWindow);
+    orvaline::showMainWindow(mainWindow);
     return QApplication::exec();
 }

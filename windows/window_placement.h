@@ -1,16 +1,22 @@
-// Where new windows appear.
+// Where windows appear: centred on their screen, and always reachable there.
 #pragma once
 
 class QWidget;
 
 namespace orvaline {
 
-// Centres the window's frame on the available area of its screen.
+// Centres the window's frame on the available area of its screen, and keeps it centred until the
+// window system has given it its frame: before a window is first shown its frame is unknown, and
+// the window system tells its size only once the window is on the screen. A frame larger than
+// the area keeps its top-left corner inside it, so that the title bar and the menu bar can still
+// be reached. Once anyone else moves the window, it stays where it is put.
 void centreOnScreen(QWidget* window);
 
-// Shows a window centred on its screen. Before a window is first shown its frame is unknown, so
-// centring then places a frame of the client's size; once shown, the window is centred again
-// with the frame the window system gave it.
+// Centres the window as above and shows it.
 void showCentredOnScreen(QWidget* window);
+
+// Leaves the window where the window system puts it, unless its frame's top-left corner would lie
+// outside the available area of its screen: then the corner is moved just inside.
+void keepReachable(QWidget* window);
 
 } // namespace orvaline

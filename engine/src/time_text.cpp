@@ -156,7 +156,9 @@ std::u16string formatClockNumber(double value) {
         return value < 0 ? u"-\u221e" : u"\u221e";
     }
 
-    // Room for the widest integral double written out in full, sign included.
+    // Room for the widest integral double written out in full, sign included. Left uninitialised
+    // on purpose: only what to_chars writes is ever read, and clearing it would cost every call.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
     std::array<char, 2 * std::numeric_limits<double>::max_exponent10 + 32> buffer;
     std::u16string result;
 

@@ -1,4 +1,5 @@
-// Conversions shared by the engine tests, so that failures print readable Qt strings.
+// Conversions shared by the engine tests, so that failures print readable Qt strings, and the
+// names QCOMPARE prints for the engine's verdicts and weekdays.
 #pragma once
 
 #include "orvaline/entry_check.h"
@@ -7,6 +8,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QTest>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +19,11 @@ inline QString q(std::u16string_view text) {
     return QString::fromStdU16String(std::u16string(text));
 }
 
+// A text of count copies of one character, for the long and the pasted entries.
+inline QString repeated(QChar c, int count) {
+    return QString(count, c);
+}
+
 inline orvaline::SunEntry sunEntry(const QString& sunriseHour, const QString& sunriseMinutes,
                                    const QString& sunsetHour, const QString& sunsetMinutes,
                                    const QString& weekdayName = QStringLiteral("Lundi")) {
@@ -25,22 +32,49 @@ inline orvaline::SunEntry sunEntry(const QString& sunriseHour, const QString& su
             weekdayName.toStdU16String()};
 }
 
-inline QString verdictName(orvaline::EntryCheck verdict) {
+// Found by QTest through argument-dependent lookup. The names are written out here rather than
+// taken from the engine, so that a wrong engine name cannot make a wrong value look right.
+namespace orvaline {
+
+inline char* toString(EntryCheck verdict) {
     switch (verdict) {
-    case orvaline::EntryCheck::Incomplete:
-        return QStringLiteral("Incomplete");
-    case orvaline::EntryCheck::NotANumber:
-        return QStringLiteral("NotANumber");
-    case orvaline::EntryCheck::OutOfRange:
-        return QStringLiteral("OutOfRange");
-    case orvaline::EntryCheck::UnknownDay:
-        return QStringLiteral("UnknownDay");
-    case orvaline::EntryCheck::Accepted:
-        return QStringLiteral("Accepted");
+    case EntryCheck::Incomplete:
+        return qstrdup("Incomplete");
+    case EntryCheck::NotANumber:
+        return qstrdup("NotANumber");
+    case EntryCheck::OutOfRange:
+        return qstrdup("OutOfRange");
+    case EntryCheck::UnknownDay:
+        return qstrdup("UnknownDay");
+    case EntryCheck::Accepted:
+        return qstrdup("Accepted");
     }
-    return QStringLiteral("(invalid verdict)");
+    return qstrdup(QByteArray("EntryCheck(" + QByteArray::number(static_cast<int>(verdict)) + ")"));
 }
 
-inline QString weekdayLabel(std::optional<orvaline::Weekday> day) {
-    return day ? q(orvaline::weekdayName(*day)) : QStringLiteral("(none)");
+inline char* toString(Weekday day) {
+    switch (day) {
+    case Weekday::Lundi:
+        return qstrdup("Lundi");
+    case Weekday::Mardi:
+        return qstrdup("Mardi");
+    case Weekday::Mercredi:
+        return qstrdup("Mercredi");
+    case Weekday::Jeudi:
+        return qstrdup("Jeudi");
+    case Weekday::Vendredi:
+        return qstrdup("Vendredi");
+    case Weekday::Samedi:
+        return qstrdup("Samedi");
+    case Weekday::Dimanche:
+        return qstrdup("Dimanche");
+    }
+    return qstrdup(QByteArray("Weekday(" + QByteArray::number(static_cast<int>(day)) + ")"));
 }
+
+// Also found for std::optional<Weekday>, whose template argument lives in this namespace.
+inline char* toString(const std::optional<Weekday>& day) {
+    return day ? toString(*day) : qstrdup("(no weekday)");
+}
+
+} // namespace orvaline

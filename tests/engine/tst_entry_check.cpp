@@ -1,4 +1,5 @@
 // The verdict on the five texts of an entry, the order of its tests, and the messages shown.
+#include "oracles.h"
 #include "orvaline/entry_check.h"
 #include "test_support.h"
 
@@ -7,14 +8,6 @@
 using orvaline::checkEntry;
 using orvaline::EntryCheck;
 using orvaline::Weekday;
-
-namespace {
-
-QString repeated(QChar c, int count) {
-    return QString(count, c);
-}
-
-} // namespace
 
 class TestEntryCheck : public QObject {
     Q_OBJECT
@@ -61,7 +54,7 @@ static void checkVerdict(EntryCheck expected) {
     QFETCH(QString, weekday);
     const orvaline::EntryCheckResult result =
         checkEntry(sunEntry(sunriseHour, sunriseMinutes, sunsetHour, sunsetMinutes, weekday));
-    QCOMPARE(verdictName(result.verdict), verdictName(expected));
+    QCOMPARE(result.verdict, expected);
     QCOMPARE(result.weekday.has_value(), expected == EntryCheck::Accepted);
 }
 
@@ -191,8 +184,8 @@ void TestEntryCheck::acceptsEachWeekday() {
     QFETCH(QString, name);
     QFETCH(Weekday, expected);
     const orvaline::EntryCheckResult result = checkEntry(sunEntry("6", "30", "19", "00", name));
-    QCOMPARE(verdictName(result.verdict), verdictName(EntryCheck::Accepted));
-    QCOMPARE(weekdayLabel(result.weekday), weekdayLabel(expected));
+    QCOMPARE(result.verdict, EntryCheck::Accepted);
+    QCOMPARE(result.weekday, std::optional<Weekday>(expected));
 }
 
 void TestEntryCheck::weekdayNameRoundTrip_data() {
@@ -212,19 +205,17 @@ void TestEntryCheck::weekdayNameRoundTrip() {
     QFETCH(QString, name);
     const Weekday day = orvaline::allWeekdays[static_cast<std::size_t>(position)];
     QCOMPARE(q(orvaline::weekdayName(day)), name);
-    QCOMPARE(weekdayLabel(orvaline::weekdayFromName(name.toStdU16String())), name);
+    QCOMPARE(orvaline::weekdayFromName(name.toStdU16String()), std::optional<Weekday>(day));
 }
 
 void TestEntryCheck::message_data() {
     QTest::addColumn<EntryCheck>("verdict");
     QTest::addColumn<bool>("hasMessage");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Incomplete") << EntryCheck::Incomplete << true
-                                << "Remplissez toutes les informations";
-    QTest::newRow("NotANumber") << EntryCheck::NotANumber << true
-                                << "Remplissez les heures et les minutes en chiffres";
+    QTest::newRow("Incomplete") << EntryCheck::Incomplete << true << oracle::incompleteMessage;
+    QTest::newRow("NotANumber") << EntryCheck::NotANumber << true << oracle::notANumberMessage;
     QTest::newRow("OutOfRange with three full stops")
-        << EntryCheck::OutOfRange << true << "Remplissez des heures CORRECTES...";
+        << EntryCheck::OutOfRange << true << oracle::outOfRangeMessage;
     QTest::newRow("UnknownDay is silent") << EntryCheck::UnknownDay << false << "";
     QTest::newRow("Accepted is silent") << EntryCheck::Accepted << false << "";
 }

@@ -1,5 +1,6 @@
 // The 26 boundaries of a calculated day and night, as the main window shows them, and the step
 // from one boundary to the next.
+#include "oracles.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planetary_hour_table.h"
 #include "orvaline/rulers.h"
@@ -50,14 +51,19 @@ QList<int> typedMinutes(const Side& side) {
     return numbers;
 }
 
-const QStringList workedExample1Day{"06|30", "7|32",  "8|34",  "9|36",  "10|38", "11|40", "12|42",
-                                    "13|44", "14|46", "15|48", "16|50", "17|52", "19|00"};
-const QStringList workedExample1Night{"19|00", "19|57", "20|54", "21|51", "22|48", "23|45", "0|42",
-                                      "1|39",  "2|36",  "3|33",  "4|30",  "5|27",  "06|30"};
-const QStringList workedExample2Day{"07|10", "07|57", "8|44",  "9|31", "10|18", "11|5", "11|52",
-                                    "12|39", "13|26", "14|13", "15|0", "15|47", "16|45"};
-const QStringList workedExample2Night{"16|45", "17|57", "19|9", "20|21", "21|33", "22|45", "23|57",
-                                      "1|9",   "2|21",  "3|33", "4|45",  "5|57",  "07|10"};
+// The shared "hour minute" oracle in this file's "hour|minute" form.
+QStringList barred(const QStringList& boundaries) {
+    QStringList rows;
+    for (const QString& boundary : boundaries) {
+        rows << QString(boundary).replace(u' ', u'|');
+    }
+    return rows;
+}
+
+const QStringList workedExample1Day = barred(oracle::workedExample1().dayBoundaries);
+const QStringList workedExample1Night = barred(oracle::workedExample1().nightBoundaries);
+const QStringList workedExample2Day = barred(oracle::workedExample2().dayBoundaries);
+const QStringList workedExample2Night = barred(oracle::workedExample2().nightBoundaries);
 
 } // namespace
 
@@ -115,10 +121,12 @@ static void checkWholeTable() {
 
 void TestHourTable::workedExamples_data() {
     addTableColumns();
-    tableRow("summer day 06h30 to 19h00", "06", "30", "19", "00", workedExample1Day,
-             workedExample1Night);
-    tableRow("winter day 07h10 to 16h45", "07", "10", "16", "45", workedExample2Day,
-             workedExample2Night);
+    const oracle::WorkedExample summer = oracle::workedExample1();
+    const oracle::WorkedExample winter = oracle::workedExample2();
+    tableRow("summer day 06h30 to 19h00", summer.sunriseHour, summer.sunriseMinutes,
+             summer.sunsetHour, summer.sunsetMinutes, workedExample1Day, workedExample1Night);
+    tableRow("winter day 07h10 to 16h45", winter.sunriseHour, winter.sunriseMinutes,
+             winter.sunsetHour, winter.sunsetMinutes, workedExample2Day, workedExample2Night);
 }
 
 void TestHourTable::workedExamples() {

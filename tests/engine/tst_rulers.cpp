@@ -1,4 +1,5 @@
 // The planet ruling each hour of a weekday: the fixed table and the rule its texts follow.
+#include "oracles.h"
 #include "orvaline/rulers.h"
 #include "test_support.h"
 
@@ -64,37 +65,20 @@ void TestRulers::table_data() {
     QTest::addColumn<Weekday>("weekday");
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("night");
-    const QString saturneText =
-        QString::fromUtf16(u"Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune "
-                           u"Saturne Jupiter Mars Soleil V\u00e9nus");
-    const QString jupiterText =
-        QString::fromUtf16(u"Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne "
-                           u"Jupiter Mars Soleil V\u00e9nus Mercure");
-    const QString marsText = QString::fromUtf16(
-        u"Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune");
-    const QString soleilText =
-        QString::fromUtf16(u"Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars "
-                           u"Soleil V\u00e9nus Mercure Lune Saturne");
-    const QString venusText =
-        QString::fromUtf16(u"V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil "
-                           u"V\u00e9nus Mercure Lune Saturne Jupiter");
-    const QString mercureText = QString::fromUtf16(
-        u"Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars");
-    const QString luneText = QString::fromUtf16(
-        u"Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil");
-    QTest::newRow("Lundi: Lune by day, Venus by night") << Weekday::Lundi << luneText << venusText;
+    QTest::newRow("Lundi: Lune by day, Venus by night")
+        << Weekday::Lundi << oracle::luneText() << oracle::venusText();
     QTest::newRow("Mardi: Mars by day, Saturne by night")
-        << Weekday::Mardi << marsText << saturneText;
+        << Weekday::Mardi << oracle::marsText() << oracle::saturneText();
     QTest::newRow("Mercredi: Mercure by day, Soleil by night")
-        << Weekday::Mercredi << mercureText << soleilText;
+        << Weekday::Mercredi << oracle::mercureText() << oracle::soleilText();
     QTest::newRow("Jeudi: Jupiter by day, Lune by night")
-        << Weekday::Jeudi << jupiterText << luneText;
+        << Weekday::Jeudi << oracle::jupiterText() << oracle::luneText();
     QTest::newRow("Vendredi: Venus by day, Mars by night")
-        << Weekday::Vendredi << venusText << marsText;
+        << Weekday::Vendredi << oracle::venusText() << oracle::marsText();
     QTest::newRow("Samedi: Saturne by day, Mercure by night")
-        << Weekday::Samedi << saturneText << mercureText;
+        << Weekday::Samedi << oracle::saturneText() << oracle::mercureText();
     QTest::newRow("Dimanche: Soleil by day, Jupiter by night")
-        << Weekday::Dimanche << soleilText << jupiterText;
+        << Weekday::Dimanche << oracle::soleilText() << oracle::jupiterText();
 }
 
 void TestRulers::table() {
@@ -203,13 +187,12 @@ void TestRulers::venusIsPrecomposed_data() {
 
 void TestRulers::venusIsPrecomposed() {
     QFETCH(Weekday, weekday);
-    const QString decomposedVenus = QString::fromUtf16(u"Ve\u0301nus");
     for (const QString& text : {dayText(weekday), nightText(weekday)}) {
         QVERIFY(text.contains(venus));
         QVERIFY(!text.contains(QChar(0x0301)));
-        QString decomposed = text;
-        decomposed.replace(venus, decomposedVenus);
-        QVERIFY(decomposed != text);
+        // Composed throughout: an e followed by a combining accent anywhere would be composed
+        // here and change the text.
+        QCOMPARE(text.normalized(QString::NormalizationForm_C), text);
     }
 }
 

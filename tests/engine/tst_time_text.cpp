@@ -14,10 +14,6 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr int million = 1'000'000;
 
-QString repeated(QChar c, int count) {
-    return QString(count, c);
-}
-
 QString describe(std::optional<double> value) {
     return value ? QString::number(*value, 'g', 17) : QStringLiteral("(does not read)");
 }
@@ -40,8 +36,8 @@ private slots:
     void rejectsMillionCharacterNonNumber();
     void formatsNumber_data();
     void formatsNumber();
-    void formatsNonFiniteAsSomeText_data();
-    void formatsNonFiniteAsSomeText();
+    void formatsNonFinite_data();
+    void formatsNonFinite();
 };
 
 static void addReadingColumns() {
@@ -208,18 +204,22 @@ void TestTimeText::formatsNumber() {
     QCOMPARE(q(formatClockNumber(value)), expected);
 }
 
-void TestTimeText::formatsNonFiniteAsSomeText_data() {
+// Values no typed entry can produce, but which the display rule still writes as a symbol rather
+// than as a digit that would pass for a time.
+void TestTimeText::formatsNonFinite_data() {
     QTest::addColumn<double>("value");
-    QTest::newRow("infinity") << infinity;
-    QTest::newRow("minus infinity") << -infinity;
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("infinity") << infinity << QString::fromUtf16(u"\u221e");
+    QTest::newRow("minus infinity") << -infinity << QString::fromUtf16(u"-\u221e");
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "NaN";
+    QTest::newRow("not a number with its sign bit set")
+        << -std::numeric_limits<double>::quiet_NaN() << "NaN";
 }
 
-void TestTimeText::formatsNonFiniteAsSomeText() {
+void TestTimeText::formatsNonFinite() {
     QFETCH(double, value);
-    const QString text = q(formatClockNumber(value));
-    QVERIFY(!text.isEmpty());
-    QVERIFY2(text != q(formatClockNumber(0.0)), "a non-finite value must not pass for zero");
+    QFETCH(QString, expected);
+    QCOMPARE(q(formatClockNumber(value)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTimeText)

@@ -7,7 +7,7 @@ out=$1 version=$2 expected=$3
 
 arch=$(dpkg --print-architecture)
 deb="$out/orvaline_${version}_${arch}.deb"
-found=$(cd "$out" && ls -- *.deb 2>/dev/null || true)
+found=$(find "$out" -maxdepth 1 -name '*.deb' -printf '%f\n')
 if [ "$found" != "$(basename "$deb")" ]; then
     echo "expected exactly $(basename "$deb") in $out, found: ${found:-nothing}"
     exit 1
@@ -30,7 +30,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 echo "Depends: $depends"
-entries=$(sed 's/, /\n/g' <<<"$depends")
+entries=${depends//, /$'\n'}
 # Versioned libc6 and libqt6 entries only come from dpkg-shlibdeps reading the binary.
 for pattern in 'libc6 \(>= [^)]+\)' 'libqt6widgets6 \(>= [^)]+\)' 'libqt6core6 \(>= [^)]+\)' \
     'libstdc\+\+6 \(>= [^)]+\)' 'fonts-liberation2' 'fonts-dejavu-core'; do

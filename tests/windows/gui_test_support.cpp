@@ -1,8 +1,8 @@
 #include "gui_test_support.h"
 
 #include "form1.h"
+#include "program_start.h"
 #include "ruler_column.h"
-#include "window_placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,6 +47,9 @@ DialogRecord recordOf(QWidget* dialog) {
         record.detailedText = box->detailedText();
         for (QAbstractButton* button : box->buttons()) {
             record.buttonTexts.append(button->text());
+            if (!button->icon().isNull()) {
+                record.buttonsWithIcon.append(button->text());
+            }
         }
         record.standardButtons = box->standardButtons();
         record.icon = box->icon();
@@ -174,11 +178,9 @@ QString Session::start() {
     if (!QApplication::topLevelWidgets().isEmpty()) {
         return QStringLiteral("top-level widgets exist before the program starts");
     }
-    // As main() does it.
     auto* window = new orvaline::Form1;
     form1_ = window;
-    window->adjustSize();
-    orvaline::showCentredOnScreen(window);
+    orvaline::showMainWindow(*window);
     if (!QTest::qWaitForWindowActive(window)) {
         return QStringLiteral("the main window did not become active");
     }
@@ -248,6 +250,10 @@ QWidget* aboutWindow() {
     return topLevelNamed(QStringLiteral("Form3"));
 }
 
+QWidget* cityWindow() {
+    return topLevelNamed(QStringLiteral("Form4"));
+}
+
 QLineEdit* timeField(QWidget* form2, const QString& name) {
     return form2 ? form2->findChild<QLineEdit*>(name) : nullptr;
 }
@@ -304,6 +310,21 @@ QWidget* openInputWindow(orvaline::Form1* form1) {
             return window && window->isVisible();
         },
         2000);
+    if (!shown || !QTest::qWaitForWindowActive(window)) {
+        return nullptr;
+    }
+    return window;
+}
+
+QWidget* openCityWindow(orvaline::Form1* form1) {
+    clickMenuBar(form1, QStringLiteral("MnuVille"));
+    QWidget* window = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&window] {
+            window = cityWindow();
+            return window && window->isVisible();
+        },
+        5000);
     if (!shown || !QTest::qWaitForWindowActive(window)) {
         return nullptr;
     }
@@ -455,6 +476,50 @@ QList<DialogRecord> pressCalculate(Session& session, QWidget* form2) {
 
 // --- what the windows show ----------------------------------------------------------------------
 
+QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage) {
+    if (expectedMessage.isEmpty()) {
+        if (dialogs.isEmpty()) {
+            return {};
+        }
+        return QStringLiteral("expected no message, got %1").arg(dialogs.first().describe());
+    }
+    if (dialogs.size() != 1) {
+        return QStringLiteral("expected one message box, got %1").arg(dialogs.size());
+    }
+    const DialogRecord& box = dialogs.first();
+    QStringList problems;
+    if (box.className != QLatin1String("QMessageBox")) {
+        problems << QStringLiteral("a %1, not a message box").arg(box.className);
+    }
+    if (box.text != expectedMessage) {
+        problems << QStringLiteral("text \"%1\", expected \"%2\"").arg(box.text, expectedMessage);
+    }
+    if (box.title != QLatin1String("Erreur")) {
+        problems << QStringLiteral("title \"%1\", expected \"Erreur\"").arg(box.title);
+    }
+    if (box.standardButtons != QMessageBox::Ok || box.buttonTexts.size() != 1) {
+        problems << QStringLiteral("buttons [%1], expected one OK button")
+                        .arg(box.buttonTexts.join(QStringLiteral(", ")));
+    }
+    if (box.icon != QMessageBox::NoIcon || !box.iconPixmapIsNull) {
+        problems << QStringLiteral("it shows an icon");
+    }
+    if (!box.buttonsWithIcon.isEmpty()) {
+        problems << QStringLiteral("its buttons [%1] show a picture")
+                        .arg(box.buttonsWithIcon.join(QStringLiteral(", ")));
+    }
+    if (!box.informativeText.isEmpty() || !box.detailedText.isEmpty()) {
+        problems << QStringLiteral("it has more text than the message");
+    }
+    if (box.modality != Qt::ApplicationModal) {
+        problems << QStringLiteral("it is not modal to the application");
+    }
+    if (box.textFormat != Qt::PlainText) {
+        problems << QStringLiteral("its text is not plain text");
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
 QStringList cellNames() {
     QStringList names;
     auto addSide = [&names](int first, int last) {
@@ -571,20 +636,14 @@ QStringList expectedCells(const QStringList& dayBoundaries, const QStringList& n
     return cells;
 }
 
-// The first example day: sunrise 06 h 30, sunset 19 h 00.
 QStringList workedExample1Cells() {
-    return expectedCells({"06 30", "7 32", "8 34", "9 36", "10 38", "11 40", "12 42", "13 44",
-                          "14 46", "15 48", "16 50", "17 52", "19 00"},
-                         {"19 00", "19 57", "20 54", "21 51", "22 48", "23 45", "0 42", "1 39",
-                          "2 36", "3 33", "4 30", "5 27", "06 30"});
+    const oracle::WorkedExample example = oracle::workedExample1();
+    return expectedCells(example.dayBoundaries, example.nightBoundaries);
 }
 
-// The second example day, in winter: sunrise 07 h 10, sunset 16 h 45.
 QStringList workedExample2Cells() {
-    return expectedCells({"07 10", "07 57", "8 44", "9 31", "10 18", "11 5", "11 52", "12 39",
-                          "13 26", "14 13", "15 0", "15 47", "16 45"},
-                         {"16 45", "17 57", "19 9", "20 21", "21 33", "22 45", "23 57", "1 9",
-                          "2 21", "3 33", "4 45", "5 57", "07 10"});
+    const oracle::WorkedExample example = oracle::workedExample2();
+    return expectedCells(example.dayBoundaries, example.nightBoundaries);
 }
 
 QStringList emptyCells() {
@@ -593,68 +652,6 @@ QStringList emptyCells() {
         cells.append(name + QLatin1Char('='));
     }
     return cells;
-}
-
-namespace {
-
-// The seven ruler texts, written out here rather than taken from the engine.
-const QString saturneText = QStringLiteral(
-    "Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus");
-const QString jupiterText = QStringLiteral(
-    "Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure");
-const QString marsText = QStringLiteral(
-    "Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune");
-const QString soleilText = QStringLiteral(
-    "Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne");
-const QString venusText = QStringLiteral(
-    "V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter");
-const QString mercureText = QStringLiteral(
-    "Mercure Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars");
-const QString luneText = QStringLiteral(
-    "Lune Saturne Jupiter Mars Soleil V\u00e9nus Mercure Lune Saturne Jupiter Mars Soleil");
-
-struct RulerRow {
-    QString weekday;
-    const QString* day;
-    const QString* night;
-};
-
-const RulerRow rulerTable[] = {
-    {QStringLiteral("Lundi"), &luneText, &venusText},
-    {QStringLiteral("Mardi"), &marsText, &saturneText},
-    {QStringLiteral("Mercredi"), &mercureText, &soleilText},
-    {QStringLiteral("Jeudi"), &jupiterText, &luneText},
-    {QStringLiteral("Vendredi"), &venusText, &marsText},
-    {QStringLiteral("Samedi"), &saturneText, &mercureText},
-    {QStringLiteral("Dimanche"), &soleilText, &jupiterText},
-};
-
-} // namespace
-
-QString dayRulerTextOf(const QString& weekday) {
-    for (const RulerRow& row : rulerTable) {
-        if (row.weekday == weekday) {
-            return *row.day;
-        }
-    }
-    return {};
-}
-
-QString nightRulerTextOf(const QString& weekday) {
-    for (const RulerRow& row : rulerTable) {
-        if (row.weekday == weekday) {
-            return *row.night;
-        }
-    }
-    return {};
-}
-
-QStringList weekdays() {
-    QStringList names;
-    for (const RulerRow& row : rulerTable) {
-        names.append(row.weekday);
-    }
-    return names;
 }
 
 bool runningAsChildRow() {
@@ -691,6 +688,24 @@ QString runCurrentRowInChildProcess() {
         return QStringLiteral("the row failed in its own process (exit code %1):\n%2")
             .arg(child.exitCode())
             .arg(output);
+    }
+    return {};
+}
+
+QString paintedOver(QWidget* control) {
+    QWidget* window = control->window();
+    const QImage alone = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect place(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage shown = window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != alone.size()) {
+        return QStringLiteral("the window shows it at another size");
+    }
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            if (shown.pixel(x, y) != alone.pixel(x, y)) {
+                return QStringLiteral("painted over at device pixel %1, %2").arg(x).arg(y);
+            }
+        }
     }
     return {};
 }

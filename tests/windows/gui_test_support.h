@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form1.h"
+#include "oracles.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -51,6 +52,7 @@ struct DialogRecord {
     QString informativeText;
     QString detailedText;
     QStringList buttonTexts;
+    QStringList buttonsWithIcon; // the texts of the buttons that show a picture
     QMessageBox::StandardButtons standardButtons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool iconPixmapIsNull = true;
@@ -118,6 +120,7 @@ QList<QWidget*> topLevelsNamed(const QString& objectName);
 QWidget* topLevelNamed(const QString& objectName);
 QWidget* inputWindow(); // Form2, or null
 QWidget* aboutWindow(); // Form3, or null
+QWidget* cityWindow();  // Form4, or null
 QLineEdit* timeField(QWidget* form2, const QString& name);
 QComboBox* weekdayBox(QWidget* form2);
 QWidget* panel(orvaline::Form1* form1, const QString& name); // Frame3 or Frame4
@@ -131,6 +134,8 @@ void clickMenuBar(orvaline::Form1* form1, const QString& actionName);
 bool chooseMenuItem(orvaline::Form1* form1, const QString& menuName, const QString& itemName);
 // "Entrer les informations" from the menu bar; returns the input window once it is active.
 QWidget* openInputWindow(orvaline::Form1* form1);
+// "Choisir la ville et la date" from the menu bar; returns the city window once it is active.
+QWidget* openCityWindow(orvaline::Form1* form1);
 // "?" from the menu bar; returns the About window once it is exposed.
 QWidget* openAboutWindow(orvaline::Form1* form1);
 
@@ -156,6 +161,11 @@ QList<DialogRecord> pressCalculate(Session& session, QWidget* form2);
 
 // --- what the windows show ----------------------------------------------------------------------
 
+// What is wrong with the dialogs of one press: with an expected message, exactly one message box
+// titled "Erreur" saying it, as plain text, one OK button, no icon, modal to the application;
+// with an empty one, no dialog at all. Empty when all is as expected.
+QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage);
+
 // The names of the 52 cells, "Jour" slots 0 to 12 (hour, minute) then "Nuit" slots 0 to 12.
 QStringList cellNames();
 // "name=text" for each of the 52 cells, in the order of cellNames().
@@ -164,6 +174,9 @@ QString rulerText(orvaline::Form1* form1, const QString& columnName);
 QStringList rulerRows(orvaline::Form1* form1, const QString& columnName);
 // Every text, geometry and state of a window and its children, for "nothing changed" checks.
 QStringList snapshot(QWidget* window);
+// Where a control, as its window shows it, differs from the control painted alone: a sibling
+// painting over it. Empty when the window shows it whole.
+QString paintedOver(QWidget* control);
 // The entries of the input window: four fields and the weekday text.
 QStringList entries(QWidget* form2);
 
@@ -174,14 +187,14 @@ QStringList expectedCells(const QStringList& dayBoundaries, const QStringList& n
 QStringList workedExample1Cells(); // 06 30 / 19 00
 QStringList workedExample2Cells(); // 07 10 / 16 45
 QStringList emptyCells();
-QString dayRulerTextOf(const QString& weekday);
-QString nightRulerTextOf(const QString& weekday);
-QStringList weekdays();
+// The ruler texts of a weekday and the seven weekday names, as the engine tests know them.
+using oracle::dayRulerTextOf;
+using oracle::nightRulerTextOf;
+using oracle::weekdays;
 
-inline const QString incompleteMessage = QStringLiteral("Remplissez toutes les informations");
-inline const QString outOfRangeMessage = QStringLiteral("Remplissez des heures CORRECTES...");
-inline const QString notANumberMessage =
-    QStringLiteral("Remplissez les heures et les minutes en chiffres");
+using oracle::incompleteMessage;
+using oracle::notANumberMessage;
+using oracle::outOfRangeMessage;
 
 // Lets deferred deletes run (a closed input window is deleted later).
 void processDeferredDeletes();

@@ -65,6 +65,9 @@ private slots:
     void closeKeystrokeDiscardsIt();
     void bannerFromTheResources();
     void iconsOfTheMainAndInputWindows();
+    void questionMarkAtTheSunsSizes_data();
+    void questionMarkAtTheSunsSizes();
+    void bannerNotPaintedOver();
     void quitterInEveryStateOfTheAboutWindow_data();
     void quitterInEveryStateOfTheAboutWindow();
 
@@ -543,6 +546,36 @@ void AboutWindowTest::iconsOfTheMainAndInputWindows() {
     QCOMPARE(question.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              QImage(QStringLiteral(":/icons/question-red-32.png"))
                  .convertToFormat(QImage::Format_ARGB32));
+}
+
+void AboutWindowTest::questionMarkAtTheSunsSizes_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+    }
+}
+
+void AboutWindowTest::questionMarkAtTheSunsSizes() {
+    QFETCH(int, size);
+    QVERIFY(session_.form1()->windowIcon().availableSizes().contains(QSize(size, size)));
+    QWidget* form2 = openInputWindow(session_.form1());
+    QVERIFY(form2);
+    // Each size is its own drawing, not another size scaled.
+    const QIcon question = form2->windowIcon();
+    QVERIFY(question.availableSizes().contains(QSize(size, size)));
+    QCOMPARE(question.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/icons/question-red-%1.png").arg(size))
+                 .convertToFormat(QImage::Format_ARGB32));
+}
+
+void AboutWindowTest::bannerNotPaintedOver() {
+    QWidget* form3 = openAboutWindow(session_.form1());
+    QVERIFY(form3);
+    auto* banner = form3->findChild<QLabel*>(QStringLiteral("Picture1"));
+    QVERIFY(banner);
+    // "BETA 0.1" begins on the banner's last row.
+    const QString problem = paintedOver(banner);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void AboutWindowTest::quitterInEveryStateOfTheAboutWindow_data() {

@@ -10,7 +10,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 
@@ -23,46 +26,6 @@ void closeWithTitleBarButton(QWidget* window) {
     QWindow* handle = window->windowHandle();
     QTEST_ASSERT(handle);
     handle->close();
-}
-
-QString dialogProblem(const QList<DialogRecord>& dialogs, const QString& expectedMessage) {
-    if (expectedMessage.isEmpty()) {
-        if (dialogs.isEmpty()) {
-            return {};
-        }
-        return QStringLiteral("expected no message, got %1").arg(dialogs.first().describe());
-    }
-    if (dialogs.size() != 1) {
-        return QStringLiteral("expected one message box, got %1").arg(dialogs.size());
-    }
-    const DialogRecord& box = dialogs.first();
-    QStringList problems;
-    if (box.className != QLatin1String("QMessageBox")) {
-        problems << QStringLiteral("a %1, not a message box").arg(box.className);
-    }
-    if (box.text != expectedMessage) {
-        problems << QStringLiteral("text \"%1\", expected \"%2\"").arg(box.text, expectedMessage);
-    }
-    if (box.title != QLatin1String("Erreur")) {
-        problems << QStringLiteral("title \"%1\", expected \"Erreur\"").arg(box.title);
-    }
-    if (box.standardButtons != QMessageBox::Ok || box.buttonTexts.size() != 1) {
-        problems << QStringLiteral("buttons [%1], expected one OK button")
-                        .arg(box.buttonTexts.join(QStringLiteral(", ")));
-    }
-    if (box.icon != QMessageBox::NoIcon || !box.iconPixmapIsNull) {
-        problems << QStringLiteral("it shows an icon");
-    }
-    if (!box.informativeText.isEmpty() || !box.detailedText.isEmpty()) {
-        problems << QStringLiteral("it has more text than the message");
-    }
-    if (box.modality != Qt::ApplicationModal) {
-        problems << QStringLiteral("it is not modal to the application");
-    }
-    if (box.textFormat != Qt::PlainText) {
-        problems << QStringLiteral("its text is not plain text");
-    }
-    return problems.join(QStringLiteral("; "));
 }
 
 // Further edge cases of the hour table, worked out by hand from the carry and wrap rules.
@@ -87,6 +50,20 @@ QStringList sunsetBeforeSunriseCells() { // 12 30 / 12 10: day hour length -2, n
                           "4 18", "6 19", "8 20", "10 21", "12 30"});
 }
 
+// Fusion as a desktop theme may set it up: pictures on the standard buttons of dialogs.
+class ButtonPicturesStyle : public QProxyStyle {
+public:
+    ButtonPicturesStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 class InputWindowTest : public QObject {
@@ -100,6 +77,8 @@ private slots:
     void acceptedCalculation();
     void verdicts_data();
     void verdicts();
+    void okButtonWithoutPictureWhateverTheStyle_data();
+    void okButtonWithoutPictureWhateverTheStyle();
     void secondCalculationReplacesTheFirst_data();
     void secondCalculationReplacesTheFirst();
     void pressingTwiceWritesTheSameTable();
@@ -167,8 +146,12 @@ void InputWindowTest::acceptedCalculation_data() {
     QTest::addColumn<bool>("fromTheList");
     QTest::addColumn<QStringList>("expectedCells");
 
-    const QStringList example1{"06", "30", "19", "00"};
-    const QStringList example2{"07", "10", "16", "45"};
+    const oracle::WorkedExample summer = oracle::workedExample1();
+    const oracle::WorkedExample winter = oracle::workedExample2();
+    const QStringList example1{summer.sunriseHour, summer.sunriseMinutes, summer.sunsetHour,
+                               summer.sunsetMinutes};
+    const QStringList example2{winter.sunriseHour, winter.sunriseMinutes, winter.sunsetHour,
+                               winter.sunsetMinutes};
     QTest::newRow("worked example 1: 06 h 30 to 19 h 00, Lundi")
         << (example1 + QStringList{"Lundi"}) << false << workedExample1Cells();
     QTest::newRow("worked example 2: 07 h 10 to 16 h 45, Lundi")
@@ -281,6 +264,26 @@ void InputWindowTest::verdicts_data() {
         QTest::addRow("%s, on the empty main window", c.name) << c.entry << c.message << false;
         QTest::addRow("%s, after an accepted press", c.name) << c.entry << c.message << true;
     }
+}
+
+void InputWindowTest::okButtonWithoutPictureWhateverTheStyle_data() {
+    QTest::addColumn<QStringList>("entry");
+    QTest::addColumn<QString>("expectedMessage");
+    QTest::newRow("empty fields") << QStringList{"", "", "", "", "Lundi"} << incompleteMessage;
+    QTest::newRow("sunrise hour out of range")
+        << QStringList{"1", "30", "19", "00", "Lundi"} << outOfRangeMessage;
+}
+
+void InputWindowTest::okButtonWithoutPictureWhateverTheStyle() {
+    QFETCH(QStringList, entry);
+    QFETCH(QString, expectedMessage);
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonPicturesStyle);
+    const auto restoreStyle = qScopeGuard([&styleBefore] { QApplication::setStyle(styleBefore); });
+    QWidget* form2 = openInputWindow(session_.form1());
+    QVERIFY(form2);
+    fillEntry(form2, entry[0], entry[1], entry[2], entry[3], entry[4]);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form2), expectedMessage), QString());
 }
 
 void InputWindowTest::verdicts() {
@@ -610,6 +613,11 @@ void InputWindowTest::windowProperties() {
     QWidget* form2 = openInputWindow(form1);
     QVERIFY(form2);
     QCOMPARE(form2->windowTitle(), QStringLiteral("Entrez les informations"));
+    // A window manager may cut the title to the narrow title bar; a screen reader names the
+    // window with the whole of it.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form2);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Entrez les informations"));
     QVERIFY(form2->isWindow());
     QCOMPARE(form2->windowModality(), Qt::NonModal);
     const Qt::WindowFlags flags = form2->windowFlags();

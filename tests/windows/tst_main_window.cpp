@@ -195,7 +195,14 @@ void MainWindowTest::menuBarCommands() {
     }
     QCOMPARE(captions,
              QStringList({QStringLiteral("Fichier"), QStringLiteral("Entrer les informations"),
-                          QStringLiteral("?")}));
+                          QStringLiteral("Choisir la ville et la date"), QStringLiteral("?")}));
+    // All four on one line, none pushed into an overflow button.
+    const QRect first = bar->actionGeometry(bar->actions().first());
+    for (QAction* action : bar->actions()) {
+        const QRect place = bar->actionGeometry(action);
+        QVERIFY2(place.isValid() && place.top() == first.top() && place.right() < bar->width(),
+                 qPrintable(action->text()));
+    }
 
     QMenu* fileMenu = menu(form1, QStringLiteral("MnuFichier"));
     QVERIFY(fileMenu);
@@ -209,10 +216,12 @@ void MainWindowTest::menuBarCommands() {
     QVERIFY(quit->isEnabled() && quit->isVisible());
 
     QCOMPARE(bar->actions().at(1), menuAction(form1, QStringLiteral("MnuEntrer")));
-    QCOMPARE(bar->actions().at(2), menuAction(form1, QStringLiteral("MnuHelp")));
-    // The two commands on the bar are commands, not menus.
+    QCOMPARE(bar->actions().at(2), menuAction(form1, QStringLiteral("MnuVille")));
+    QCOMPARE(bar->actions().at(3), menuAction(form1, QStringLiteral("MnuHelp")));
+    // The three commands on the bar are commands, not menus.
     QVERIFY(!bar->actions().at(1)->menu());
     QVERIFY(!bar->actions().at(2)->menu());
+    QVERIFY(!bar->actions().at(3)->menu());
 }
 
 void MainWindowTest::panelGeometry_data() {
@@ -577,24 +586,28 @@ void MainWindowTest::accessibleFixedTexts() {
 void MainWindowTest::accessibleRulerColumns_data() {
     QTest::addColumn<QString>("weekday");
     QTest::addColumn<QString>("rulerName");
+    QTest::addColumn<QString>("spokenName");
     QTest::addColumn<QString>("expectedText");
+    const QString dayName = QStringLiteral("Plan\u00e8tes des heures du jour");
+    const QString nightName = QStringLiteral("Plan\u00e8tes des heures de la nuit");
     QTest::newRow("Lundi, Jour column: Lune to Soleil")
         << "Lundi"
-        << "Text1" << dayRulerTextOf(QStringLiteral("Lundi"));
+        << "Text1" << dayName << dayRulerTextOf(QStringLiteral("Lundi"));
     QTest::newRow("Lundi, Nuit column: V\u00e9nus to Jupiter")
         << "Lundi"
-        << "Text2" << nightRulerTextOf(QStringLiteral("Lundi"));
+        << "Text2" << nightName << nightRulerTextOf(QStringLiteral("Lundi"));
     QTest::newRow("Dimanche, Jour column: Soleil")
         << "Dimanche"
-        << "Text1" << dayRulerTextOf(QStringLiteral("Dimanche"));
+        << "Text1" << dayName << dayRulerTextOf(QStringLiteral("Dimanche"));
     QTest::newRow("Dimanche, Nuit column: Jupiter")
         << "Dimanche"
-        << "Text2" << nightRulerTextOf(QStringLiteral("Dimanche"));
+        << "Text2" << nightName << nightRulerTextOf(QStringLiteral("Dimanche"));
 }
 
 void MainWindowTest::accessibleRulerColumns() {
     QFETCH(QString, weekday);
     QFETCH(QString, rulerName);
+    QFETCH(QString, spokenName);
     QFETCH(QString, expectedText);
     QVERIFY(calculate(weekday));
     orvaline::RulerColumn* column = rulerColumn(session_.form1(), rulerName);
@@ -604,7 +617,7 @@ void MainWindowTest::accessibleRulerColumns() {
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(column);
     QVERIFY(iface);
-    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    QCOMPARE(iface->text(QAccessible::Name), spokenName);
     QStringList exposed;
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);

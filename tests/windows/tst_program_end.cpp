@@ -1,13 +1,14 @@
-// The end of the program: "Quitter" ends it whatever other window is
-// open, and so does the main window's own close button. Each row runs the program's event loop,
-// has the user end it from inside, and needs QApplication::exec() to return 0 well before a
-// five-second safety exit with code 1. Every row runs in a process of its own, since a program
-// that has quit starts no further event loop.
+// The end of the program: "Quitter" ends it whatever other window is open (the input window,
+// the city window, the About window), and so does the main window's own close button. Each row
+// runs the program's event loop, has the user end it from inside, and needs QApplication::exec()
+// to return 0 well before a five-second safety exit with code 1. Every row runs in a process of
+// its own, since a program that has quit starts no further event loop.
 #include "form1.h"
 #include "gui_test_support.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -58,6 +59,10 @@ void ProgramEndTest::userEndsTheProgram_data() {
         {"input window open and About window shown", "input about shown"},
         {"input window open and About window hidden", "input about hidden"},
         {"main window minimised, input window open", "minimised input"},
+        {"city window open", "city"},
+        {"city window open after a refusal", "city error"},
+        {"city window closed again", "city closed"},
+        {"city window and input window open", "city input"},
     };
     for (const auto& [name, others] : states) {
         // A minimised window's menu bar cannot be clicked; its action and close command remain.
@@ -91,6 +96,21 @@ void ProgramEndTest::userEndsTheProgram() {
             form2->windowHandle()->close();
             processDeferredDeletes();
             QVERIFY(!inputWindow());
+        }
+    }
+    if (others.contains(QLatin1String("city"))) {
+        QWidget* form4 = openCityWindow(form1);
+        QVERIFY(form4);
+        if (others.contains(QLatin1String("error"))) {
+            auto* button = form4->findChild<QPushButton*>(QStringLiteral("Command1"));
+            QVERIFY(button);
+            const QList<DialogRecord> dialogs = session_.modals().expectDialogs(
+                [button] { QTest::mouseClick(button, Qt::LeftButton); });
+            QCOMPARE(dialogs.size(), 1);
+        } else if (others.contains(QLatin1String("closed"))) {
+            form4->windowHandle()->close();
+            processDeferredDeletes();
+            QVERIFY(!cityWindow());
         }
     }
     if (others.contains(QLatin1String("about"))) {

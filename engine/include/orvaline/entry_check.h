@@ -12,7 +12,7 @@ namespace orvaline {
 enum class EntryCheck { Incomplete, NotANumber, OutOfRange, UnknownDay, Accepted };
 
 struct EntryCheckResult {
-    EntryCheck verdict;
+    EntryCheck verdict = EntryCheck::Incomplete;
     std::optional<Weekday> weekday; // set exactly when the verdict is Accepted
 };
 

@@ -1,0 +1,123 @@
+# Writes the Debian changelog of the package from the releases of the AppStream file, so that
+# the history of versions is written once, newest first, as both formats want it.
+#   cmake -DMETAINFO=file.metainfo.xml -DPACKAGE=name -DMAINTAINER="Name <mail>" -DOUTPUT=file
+#         -P make_changelog.cmake
+# A release's <p> and <li> texts become its entries; a release without a description gets one
+# line that names it.
+
+foreach(required METAINFO PACKAGE MAINTAINER OUTPUT)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "make_changelog.cmake: ${required} is not set")
+    endif()
+endforeach()
+
+file(READ "${METAINFO}" xml)
+# CMake lists split on semicolons; none may stay in the text.
+string(REPLACE ";" "@semicolon@" xml "${xml}")
+string(REGEX REPLACE "[ \t\r\n]+" " " xml "${xml}")
+if(NOT xml MATCHES "<releases>(.*)</releases>")
+    message(FATAL_ERROR "${METAINFO} has no <releases>")
+endif()
+set(releases "${CMAKE_MATCH_1}")
+string(REPLACE "<release " ";<release " releases "${releases}")
+
+function(decode variable text)
+    string(REPLACE "&lt;" "<" text "${text}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&quot;" "\"" text "${text}")
+    string(REPLACE "&apos;" "'" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    string(STRIP "${text}" text)
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+# "  * " and then the text, broken between words before the 80th column.
+function(entry variable text)
+    string(REPLACE " " ";" words "${text}")
+    set(lines "")
+    set(line "  *")
+    foreach(word IN LISTS words)
+        string(LENGTH "${line} ${word}" length)
+        if(length GREATER 79 AND NOT line STREQUAL "  *")
+            string(APPEND lines "${line}\n")
+            set(line "   ")
+        endif()
+        string(APPEND line " ${word}")
+    endforeach()
+    # Semicolons come back only now: the words above are a CMake list.
+    string(REPLACE "@semicolon@" ";" lines "${lines}${line}\n")
+    set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The date as RFC 5322 wants it, with the weekday found by Zeller's congruence. A release may
+# give its time of day too (YYYY-MM-DDTHH:MM:SSZ), so that two releases of one day stay in order.
+function(changelog_date variable iso)
+    if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])(T([0-9][0-9]:[0-9][0-9]:[0-9][0-9])Z)?$")
+        message(FATAL_ERROR "release date '${iso}' is not YYYY-MM-DD or YYYY-MM-DDTHH:MM:SSZ")
+    endif()
+    set(time "00:00:00")
+    if(CMAKE_MATCH_5)
+        set(time "${CMAKE_MATCH_5}")
+    endif()
+    set(year ${CMAKE_MATCH_1})
+    math(EXPR month "${CMAKE_MATCH_2}")
+    math(EXPR day "${CMAKE_MATCH_3}")
+    set(y ${year})
+    set(m ${month})
+    if(m LESS 3)
+        math(EXPR m "${m} + 12")
+        math(EXPR y "${y} - 1")
+    endif()
+    math(EXPR weekday "(${day} + (13 * (${m} + 1)) / 5 + ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400) % 7")
+    set(weekdays Sat Sun Mon Tue Wed Thu Fri)
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(GET weekdays ${weekday} weekday_name)
+    math(EXPR month_index "${month} - 1")
+    list(GET months ${month_index} month_name)
+    if(day LESS 10)
+        set(day "0${day}")
+    endif()
+    set(${variable} "${weekday_name}, ${day} ${month_name} ${year} ${time} +0000" PARENT_SCOPE)
+endfunction()
+
+set(changelog "")
+foreach(release IN LISTS releases)
+    if(NOT release MATCHES "^<release ([^>]*)>")
+        continue()
+    endif()
+    set(attributes "${CMAKE_MATCH_1}")
+    if(NOT attributes MATCHES "version=\"([^\"]+)\"")
+        message(FATAL_ERROR "a release in ${METAINFO} has no version")
+    endif()
+    set(version "${CMAKE_MATCH_1}")
+    if(NOT attributes MATCHES "date=\"([^\"]+)\"")
+        message(FATAL_ERROR "release ${version} in ${METAINFO} has no date")
+    endif()
+    changelog_date(date "${CMAKE_MATCH_1}")
+
+    set(entries "")
+    string(REGEX MATCHALL "<(p|li)>[^<]*</(p|li)>" paragraphs "${release}")
+    foreach(paragraph IN LISTS paragraphs)
+        string(REGEX REPLACE "^<(p|li)>([^<]*)</(p|li)>$" "\\2" text "${paragraph}")
+        decode(text "${text}")
+        entry(line "${text}")
+        string(APPEND entries "${line}")
+    endforeach()
+    if(entries STREQUAL "")
+        entry(entries "Version ${version}.")
+    endif()
+    string(APPEND changelog "${PACKAGE} (${version}) unstable; urgency=medium\n\n${entries}\n"
+                            " -- ${MAINTAINER}  ${date}\n\n")
+endforeach()
+if(changelog STREQUAL "")
+    message(FATAL_ERROR "${METAINFO} names no release")
+endif()
+string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
+
+get_filename_component(plain "${OUTPUT}" NAME_WLE)
+get_filename_component(directory "${OUTPUT}" DIRECTORY)
+file(WRITE "${directory}/${plain}" "${changelog}")
+# Debian wants its documentation compressed at the highest level, without the file's name and
+# time stamp, so that the package is the same from one build to the next.
+execute_process(COMMAND gzip -9nc "${directory}/${plain}" OUTPUT_FILE "${OUTPUT}"
+                COMMAND_ERROR_IS_FATAL ANY)

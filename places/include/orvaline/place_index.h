@@ -1,0 +1,61 @@
+// The built-in list of places (GeoNames' towns of 15 000 inhabitants or more) and the search that
+// the "Ville" field runs at each keystroke.
+#pragma once
+
+#include "orvaline/place.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+namespace orvaline {
+
+class PlaceIndex {
+public:
+    static PlaceIndex loadBuiltIn(); // reads the table compiled into the program; call only
+                                     // when the city window first opens (never at start-up)
+    // Up to `limit` places for a typed text, most populous first; empty for an empty text.
+    // Every word of the text must begin a word of one of the place's names, in order; case,
+    // accents and punctuation do not count, and "st", "ste", "mt" also stand for saint,
+    // sainte, mont.
+    QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
+    qsizetype size() const;
+
+private:
+    struct WordRef {
+        std::uint32_t offset; // into words_
+        std::uint32_t length;
+    };
+    struct NameRef { // the words of one of a place's names, in order
+        std::uint32_t firstWord;
+        std::uint32_t wordCount;
+    };
+    struct Entry { // one word of one place, for the sorted prefix lookup
+        WordRef word;
+        std::uint32_t place;
+    };
+
+    void addName(std::uint32_t place, const QString& name);
+    void finishIndex();
+    bool matches(std::uint32_t place, const std::vector<std::vector<QString>>& tokens) const;
+    QStringView wordText(WordRef word) const {
+        return QStringView(words_).mid(word.offset, word.length);
+    }
+
+    std::vector<Place> places_;
+    std::vector<std::uint32_t> firstName_; // per place, its first NameRef; one past the end last
+    std::vector<NameRef> names_;
+    std::vector<WordRef> nameWords_;
+    QString words_;              // every folded word, back to back
+    std::vector<Entry> entries_; // sorted by word
+    qsizetype longestWord_ = 0;
+    qsizetype mostWords_ = 0;
+};
+
+QString placeDataCredit();      // the short credit line the window shows (CC BY 4.0)
+QStringList knownTimeZoneIds(); // sorted ids for the time-zone completer
+
+} // namespace orvaline

@@ -1,0 +1,28 @@
+// The planetary hours of a date at a place, computed from the Sun's risings and settings rather
+// than typed.
+#pragma once
+
+#include "orvaline/planetary_hour_table.h"
+#include "orvaline/sun_events.h"
+#include "orvaline/weekday.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace orvaline {
+
+struct SkyHourTable {
+    SunDayVerdict verdict = SunDayVerdict::Found;
+    Weekday weekday = Weekday::Lundi;       // of the date asked for
+    PlanetaryHourTable table;               // filled when Found: 26 boundaries as computed numbers
+                                            // (hour 0..23, minute 0..59, local clock, nearest
+                                            // minute, 30 s up) and rulerTexts(weekday)
+    QDateTime sunrise, sunset, nextSunrise; // in the zone, as far as found (for the summary line)
+};
+
+// The zone must be valid. The day begins at local midnight of the date in the zone (or where a
+// clock change that skips midnight lets it begin) and ends at that of the next date.
+SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date);
+
+} // namespace orvaline

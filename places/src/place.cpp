@@ -1,0 +1,13 @@
+// See place.h.
+#include "orvaline/place.h"
+
+namespace orvaline {
+
+QString Place::label() const {
+    QString text = name + QStringLiteral(" — ");
+    if (!region.isEmpty())
+        text += region + QStringLiteral(", ");
+    return text + country;
+}
+
+} // namespace orvaline

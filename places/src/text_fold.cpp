@@ -1,0 +1,139 @@
+// See text_fold.h.
+#include "text_fold.h"
+
+#include <QChar>
+
+namespace orvaline {
+
+namespace {
+
+// Letters that no Unicode decomposition takes apart but that French readers type without
+// their stroke or as two letters.
+QStringView ligature(char32_t c) {
+    switch (c) {
+    case U'ß':
+        return u"ss";
+    case U'æ':
+    case U'Æ':
+        return u"ae";
+    case U'œ':
+    case U'Œ':
+        return u"oe";
+    case U'ø':
+    case U'Ø':
+        return u"o";
+    case U'đ':
+    case U'Đ':
+    case U'ð':
+    case U'Ð':
+        return u"d";
+    case U'ł':
+    case U'Ł':
+        return u"l";
+    case U'ı':
+        return u"i";
+    case U'þ':
+    case U'Þ':
+        return u"th";
+    default:
+        return {};
+    }
+}
+
+class Folder {
+public:
+    Folder(qsizetype maxWordLength, qsizetype maxWords)
+        : maxWordLength_(maxWordLength), maxWords_(maxWords) {}
+
+    // False once a limit is passed.
+    bool add(char32_t c, int depth = 0) {
+        if (c < 0x80) {
+            if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+                return letter(QChar(char16_t(c)));
+            if (c >= u'A' && c <= u'Z')
+                return letter(QChar(char16_t(c - u'A' + u'a')));
+            return separator();
+        }
+        const auto category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing)
+            return true;
+        const bool letterOrDigit = QChar::isLetterOrNumber(c);
+        if (!letterOrDigit)
+            return separator();
+        if (const QStringView two = ligature(c); !two.isEmpty()) {
+            for (QChar part : two)
+                if (!letter(part))
+                    return false;
+            return true;
+        }
+        if (depth < 4) {
+            const QString parts = QChar::decomposition(c);
+            if (!parts.isEmpty()) {
+                for (char32_t part : parts.toUcs4())
+                    if (!add(part, depth + 1))
+                        return false;
+                return true;
+            }
+        }
+        const char32_t folded = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(folded)) {
+            return letter(QChar(QChar::highSurrogate(folded))) &&
+                   letter(QChar(QChar::lowSurrogate(folded)));
+        }
+        return letter(QChar(char16_t(folded)));
+    }
+
+    bool separator() {
+        if (current_.isEmpty())
+            return true;
+        words_.append(current_);
+        current_.clear();
+        return maxWords_ < 0 || words_.size() <= maxWords_;
+    }
+
+    FoldedWords finish(bool overLimit) {
+        if (!overLimit)
+            overLimit = !separator();
+        return {overLimit ? QStringList() : words_, overLimit};
+    }
+
+private:
+    bool letter(QChar c) {
+        current_.append(c);
+        return maxWordLength_ < 0 || current_.size() <= maxWordLength_;
+    }
+
+    qsizetype maxWordLength_;
+    qsizetype maxWords_;
+    QStringList words_;
+    QString current_;
+};
+
+} // namespace
+
+QStringView abbreviationExpansion(QStringView word) {
+    if (word == u"st")
+        return u"saint";
+    if (word == u"ste")
+        return u"sainte";
+    if (word == u"mt")
+        return u"mont";
+    return {};
+}
+
+FoldedWords foldWords(QStringView text, qsizetype maxWordLength, qsizetype maxWords) {
+    Folder folder(maxWordLength, maxWords);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        if (!folder.add(c))
+            return folder.finish(true);
+    }
+    return folder.finish(false);
+}
+
+} // namespace orvaline

@@ -1,0 +1,337 @@
+// The hour table computed from a place, a time zone and a date: local midnight, the local clock
+// of every boundary and its rounding, the weekday, the nights across a clock change, and the
+// days on which the Sun gives no table.
+#include "oracles.h"
+#include "orvaline/local_clock.h"
+#include "orvaline/sky_hour_table.h"
+
+#include <QMetaType>
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(orvaline::SunDayVerdict)
+
+using orvaline::GeoPosition;
+using orvaline::HourBoundary;
+using orvaline::SkyHourTable;
+using orvaline::SunDayVerdict;
+
+namespace {
+
+const GeoPosition paris{48.8534, 2.3488};
+
+QTimeZone zone(const char* id) {
+    return QTimeZone(QByteArray(id));
+}
+
+int minuteOfDay(const HourBoundary& boundary) {
+    return static_cast<int>(boundary.hour.numericValue() * 60 + boundary.minute.numericValue());
+}
+
+// The clock's advance from one boundary to the next, in minutes, across midnight if need be.
+int clockStep(const HourBoundary& from, const HourBoundary& to) {
+    const int step = (minuteOfDay(to) - minuteOfDay(from) + 1440) % 1440;
+    return step > 720 ? step - 1440 : step;
+}
+
+QString clockText(const HourBoundary& boundary) {
+    return QStringLiteral("%1:%2")
+        .arg(boundary.hour.numericValue())
+        .arg(boundary.minute.numericValue());
+}
+
+} // namespace
+
+class TestSkyHourTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parisMidsummerMatchesReference();
+    void rounding_data();
+    void rounding();
+    void weekday_data();
+    void weekday();
+    void clockChangeNight_data();
+    void clockChangeNight();
+    void sunriseInZone_data();
+    void sunriseInZone();
+    void noTable_data();
+    void noTable();
+};
+
+// Every cell against the times that astronomy-engine gives for that day (see tests/fixtures/sun),
+// divided into twelve and shown on the Paris clock (UTC+2 in summer).
+void TestSkyHourTable::parisMidsummerMatchesReference() {
+    const SkyHourTable result =
+        orvaline::computeSkyHourTable(paris, zone("Europe/Paris"), QDate(2027, 6, 21));
+    QCOMPARE(result.verdict, SunDayVerdict::Found);
+
+    const QStringList day{"05:46:55.955", "07:07:50.352", "08:28:44.750", "09:49:39.147",
+                          "11:10:33.544", "12:31:27.942", "13:52:22.339", "15:13:16.736",
+                          "16:34:11.134", "17:55:05.531", "19:15:59.928", "20:36:54.326",
+                          "21:57:48.723"};
+    const QStringList night{"21:57:48.723", "22:36:55.422", "23:16:02.120", "23:55:08.819",
+                            "00:34:15.517", "01:13:22.216", "01:52:28.914", "02:31:35.613",
+                            "03:10:42.312", "03:49:49.010", "04:28:55.709", "05:08:02.407",
+                            "05:47:09.106"};
+    const auto check = [](const QString& side, int k, const HourBoundary& cell,
+                          const QString& reference) {
+        QVERIFY(!cell.hour.isTyped() && !cell.minute.isTyped());
+        QVERIFY(cell.hour.numericValue() >= 0 && cell.hour.numericValue() <= 23);
+        QVERIFY(cell.minute.numericValue() >= 0 && cell.minute.numericValue() <= 59);
+        const double referenceSeconds =
+            QTime::fromString(reference, QStringLiteral("HH:mm:ss.zzz")).msecsSinceStartOfDay() /
+            1000.0;
+        double gap = std::abs(minuteOfDay(cell) * 60.0 - referenceSeconds);
+        gap = std::min(gap, 86400 - gap);
+        QVERIFY2(gap <= 60, qPrintable(QStringLiteral("%1 boundary %2 shows %3, reference %4")
+                                           .arg(side)
+                                           .arg(k + 1)
+                                           .arg(clockText(cell), reference)));
+    };
+    for (int k = 0; k < 13; ++k) {
+        check(QStringLiteral("day"), k, result.table.dayBoundaries[static_cast<std::size_t>(k)],
+              day[k]);
+        check(QStringLiteral("night"), k, result.table.nightBoundaries[static_cast<std::size_t>(k)],
+              night[k]);
+    }
+    QCOMPARE(QString::fromStdU16String(result.table.dayRulerText), oracle::dayRulerTextOf("Lundi"));
+    QCOMPARE(QString::fromStdU16String(result.table.nightRulerText),
+             oracle::nightRulerTextOf("Lundi"));
+    QCOMPARE(result.sunrise.timeZone(), zone("Europe/Paris"));
+    QCOMPARE(result.sunrise.offsetFromUtc(), 2 * 3600);
+    QVERIFY(std::abs(result.sunrise.toMSecsSinceEpoch() / 1000.0 - 1813549615.955) < 10);
+}
+
+void TestSkyHourTable::rounding_data() {
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+
+    QTest::newRow("29.999 s past the minute rounds down")
+        << QByteArray("UTC") << 1813581269.999 << 12 << 34;
+    QTest::newRow("30 s past the minute rounds up")
+        << QByteArray("UTC") << 1813581270.0 << 12 << 35;
+    QTest::newRow("23:59:30 becomes 0:00") << QByteArray("UTC") << 1813622370.0 << 0 << 0;
+    QTest::newRow("23:59:29.5 stays 23:59") << QByteArray("UTC") << 1813622369.5 << 23 << 59;
+    // Paris mean time, UTC+0:09:21, until 1911: the seconds of the offset count in the rounding.
+    QTest::newRow("Paris 1900, 10:00:30 local")
+        << QByteArray("Europe/Paris") << -2194178931.0 << 10 << 1;
+    QTest::newRow("Paris 1900, 10:00:29 local")
+        << QByteArray("Europe/Paris") << -2194178932.0 << 10 << 0;
+    QTest::newRow("last second before the clock goes forward")
+        << QByteArray("Europe/Paris") << 1806195599.5 << 2 << 0;
+    QTest::newRow("first second after the clock goes forward")
+        << QByteArray("Europe/Paris") << 1806195600.0 << 3 << 0;
+    QTest::newRow("repeated hour, first time")
+        << QByteArray("Europe/Paris") << 1824942600.0 << 2 << 30;
+    QTest::newRow("repeated hour, second time")
+        << QByteArray("Europe/Paris") << 1824946200.0 << 2 << 30;
+}
+
+void TestSkyHourTable::rounding() {
+    QFETCH(QByteArray, zoneId);
+    QFETCH(double, instant);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+
+    const HourBoundary shown = orvaline::localClockBoundary(instant, QTimeZone(zoneId));
+    QCOMPARE(shown.hour.numericValue(), hour);
+    QCOMPARE(shown.minute.numericValue(), minute);
+    QCOMPARE(QString::fromStdU16String(shown.minute.displayText()), QString::number(minute));
+}
+
+void TestSkyHourTable::weekday_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("weekday");
+
+    QTest::newRow("Paris, a Monday")
+        << 48.8534 << 2.3488 << QByteArray("Europe/Paris") << QDate(2027, 6, 21) << "Lundi";
+    QTest::newRow("Paris, a Sunday")
+        << 48.8534 << 2.3488 << QByteArray("Europe/Paris") << QDate(2027, 6, 27) << "Dimanche";
+    // Local midnight falls on the Sunday in UTC; the weekday is that of the local date.
+    QTest::newRow("Auckland, a Monday begun on Sunday in UTC")
+        << -36.8485 << 174.7633 << QByteArray("Pacific/Auckland") << QDate(2027, 6, 21) << "Lundi";
+    QTest::newRow("Honolulu, the last day of 2100")
+        << 21.3069 << -157.8583 << QByteArray("Pacific/Honolulu") << QDate(2100, 12, 31)
+        << "Vendredi";
+    QTest::newRow("Paris, the first day of 1900")
+        << 48.8534 << 2.3488 << QByteArray("Europe/Paris") << QDate(1900, 1, 1) << "Lundi";
+}
+
+void TestSkyHourTable::weekday() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDate, date);
+    QFETCH(QString, weekday);
+
+    const SkyHourTable result =
+        orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
+    QCOMPARE(result.verdict, SunDayVerdict::Found);
+    QCOMPARE(QString::fromStdU16String(std::u16string(orvaline::weekdayName(result.weekday))),
+             weekday);
+    QCOMPARE(QString::fromStdU16String(result.table.dayRulerText), oracle::dayRulerTextOf(weekday));
+    QCOMPARE(QString::fromStdU16String(result.table.nightRulerText),
+             oracle::nightRulerTextOf(weekday));
+}
+
+void TestSkyHourTable::clockChangeNight_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("shift"); // minutes the clock jumps during the night
+
+    QTest::newRow("Paris, the night the clocks go forward")
+        << 48.8534 << 2.3488 << QByteArray("Europe/Paris") << QDate(2027, 3, 27) << 60;
+    QTest::newRow("Paris, the night the clocks go back")
+        << 48.8534 << 2.3488 << QByteArray("Europe/Paris") << QDate(2027, 10, 30) << -60;
+    // Chile goes forward at midnight, so the next date begins at 1:00.
+    QTest::newRow("Santiago, forward at midnight")
+        << -33.4569 << -70.6483 << QByteArray("America/Santiago") << QDate(2027, 9, 4) << 60;
+    QTest::newRow("Adelaide, back by an hour on a half-hour zone")
+        << -34.9285 << 138.6007 << QByteArray("Australia/Adelaide") << QDate(2027, 4, 3) << -60;
+}
+
+// The night stays twelve equal parts of real time: every step of the clock is the part, save the
+// one across the change, which is the part plus the jump; and the last boundary is the sunrise
+// that the next date's table begins with, on the new clock.
+void TestSkyHourTable::clockChangeNight() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDate, date);
+    QFETCH(int, shift);
+
+    const QTimeZone timeZone(zoneId);
+    const SkyHourTable night = orvaline::computeSkyHourTable({latitude, longitude}, timeZone, date);
+    const SkyHourTable nextDay =
+        orvaline::computeSkyHourTable({latitude, longitude}, timeZone, date.addDays(1));
+    QCOMPARE(night.verdict, SunDayVerdict::Found);
+    QCOMPARE(nextDay.verdict, SunDayVerdict::Found);
+
+    const auto& boundaries = night.table.nightBoundaries;
+    QCOMPARE(boundaries.front(), night.table.dayBoundaries.back());
+    QCOMPARE(boundaries.back(), nextDay.table.dayBoundaries.front());
+    QCOMPARE(night.nextSunrise.offsetFromUtc() - night.sunset.offsetFromUtc(), shift * 60);
+
+    const double part = static_cast<double>(night.sunset.secsTo(night.nextSunrise)) / 60 / 12;
+    int jumps = 0;
+    for (std::size_t k = 1; k < boundaries.size(); ++k) {
+        const int step = clockStep(boundaries[k - 1], boundaries[k]);
+        if (std::abs(step - part) <= 1) {
+            continue;
+        }
+        QVERIFY2(std::abs(step - part - shift) <= 1,
+                 qPrintable(QStringLiteral("step %1 to %2 is %3 min, the part %4 min")
+                                .arg(clockText(boundaries[k - 1]), clockText(boundaries[k]))
+                                .arg(step)
+                                .arg(part)));
+        ++jumps;
+    }
+    QCOMPARE(jumps, 1);
+}
+
+// Local midnight from the zone, where the clock is odd: mean solar time with seconds in its
+// offset, a midnight skipped by a clock change, a day of 25 hours. The sunrise, sunset and next
+// sunrise must be astronomy-engine's (see tests/fixtures/sun), and the first cell the sunrise.
+void TestSkyHourTable::sunriseInZone_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("sunrise");
+    QTest::addColumn<double>("sunset");
+    QTest::addColumn<double>("nextSunrise");
+    QTest::addColumn<QString>("sunriseCell");
+
+    QTest::newRow("Paris 1900, mean time UTC+0:09:21")
+        << 48.8534 << 2.3488 << QByteArray("Europe/Paris") << QDate(1900, 6, 21) << -2194200809.776
+        << -2194142546.878 << -2194114397.395 << "3:56";
+    QTest::newRow("Santiago, a day that begins at 1:00")
+        << -33.4569 << -70.6483 << QByteArray("America/Santiago") << QDate(2027, 9, 5)
+        << 1820141727.072 << 1820183258.475 << 1820228047.345 << "7:55";
+    QTest::newRow("Santiago, a day of 25 hours")
+        << -33.4569 << -70.6483 << QByteArray("America/Santiago") << QDate(2027, 4, 3)
+        << 1806749761.853 << 1806791712.822 << 1806836205.587 << "7:56";
+    QTest::newRow("Kathmandu, UTC+5:45")
+        << 27.7017 << 85.3206 << QByteArray("Asia/Kathmandu") << QDate(2027, 6, 21)
+        << 1813533812.204 << 1813583840.055 << 1813620225.060 << "5:9";
+}
+
+void TestSkyHourTable::sunriseInZone() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDate, date);
+    QFETCH(double, sunrise);
+    QFETCH(double, sunset);
+    QFETCH(double, nextSunrise);
+    QFETCH(QString, sunriseCell);
+
+    const SkyHourTable result =
+        orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
+    QCOMPARE(result.verdict, SunDayVerdict::Found);
+    QVERIFY(std::abs(result.sunrise.toMSecsSinceEpoch() / 1000.0 - sunrise) < 10);
+    QVERIFY(std::abs(result.sunset.toMSecsSinceEpoch() / 1000.0 - sunset) < 10);
+    QVERIFY(std::abs(result.nextSunrise.toMSecsSinceEpoch() / 1000.0 - nextSunrise) < 10);
+    QCOMPARE(clockText(result.table.dayBoundaries.front()), sunriseCell);
+}
+
+void TestSkyHourTable::noTable_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<SunDayVerdict>("verdict");
+    QTest::addColumn<bool>("rose");
+    QTest::addColumn<bool>("set");
+
+    QTest::newRow("Tromsø, midnight sun")
+        << 69.6496 << 18.957 << QByteArray("Europe/Oslo") << QDate(2027, 6, 21)
+        << SunDayVerdict::SunStaysUp << false << false;
+    QTest::newRow("Tromsø, polar night")
+        << 69.6496 << 18.957 << QByteArray("Europe/Oslo") << QDate(2027, 12, 21)
+        << SunDayVerdict::SunStaysDown << false << false;
+    QTest::newRow("Rovaniemi, rises into the midnight sun")
+        << 66.5 << 25.7167 << QByteArray("Europe/Helsinki") << QDate(2027, 6, 6)
+        << SunDayVerdict::NoSunset << true << false;
+    QTest::newRow("Murmansk, sets into the polar night")
+        << 68.9792 << 33.0925 << QByteArray("Europe/Moscow") << QDate(2027, 12, 1)
+        << SunDayVerdict::NoNextSunrise << true << true;
+    // Samoa went from 29 to 31 December 2011: a date without a day has no sunrise.
+    QTest::newRow("Apia, a date the calendar skipped")
+        << -13.8333 << -171.7667 << QByteArray("Pacific/Apia") << QDate(2011, 12, 30)
+        << SunDayVerdict::SunStaysDown << false << false;
+}
+
+// The verdict, the events found as far as they go, and no table at all.
+void TestSkyHourTable::noTable() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDate, date);
+    QFETCH(SunDayVerdict, verdict);
+    QFETCH(bool, rose);
+    QFETCH(bool, set);
+
+    const SkyHourTable result =
+        orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
+    QCOMPARE(result.verdict, verdict);
+    QCOMPARE(result.sunrise.isValid(), rose);
+    QCOMPARE(result.sunset.isValid(), set);
+    QVERIFY(!result.nextSunrise.isValid());
+    QVERIFY(result.table.dayRulerText.empty() && result.table.nightRulerText.empty());
+    for (std::size_t k = 0; k < 13; ++k) {
+        QCOMPARE(result.table.dayBoundaries[k], HourBoundary{});
+        QCOMPARE(result.table.nightBoundaries[k], HourBoundary{});
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSkyHourTable)
+#include "tst_sky_hour_table.moc"
