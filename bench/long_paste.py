@@ -6,10 +6,12 @@
 #   bench/long_paste.py [--goals] PROGRAM [LENGTH ...]   (default lengths: 1000000 10000000)
 #
 # For every length and for two fields (the sunrise hour and the weekday's edit) it prints one
-# Markdown row, or with --goals four rows in bench/run's form (measure, figure, goal, met): how long the paste takes to land, the CPU share while idling with the field
-# focused, how long the program takes to answer a screen reader, a key and a click, how long the
-# press takes to show its table (the sunrise hour) or to be answered (the weekday), and the CPU
-# time the press costs in the 3 s after it (judging, computing, painting the cells that show it).
+# Markdown row, or with --goals four rows in bench/run's form (measure, figure, goal, met): how
+# long the paste takes to land, the CPU share while idling with the field focused, how long the
+# program takes to answer a screen reader, a key that moves the cursor, a typed character that
+# changes the text and a click, how long the press takes to show its table (the sunrise hour) or
+# to be answered (the weekday), and the CPU time of the 3 s after the press (judging, computing,
+# painting the cells that show the text).
 import os
 import signal
 import subprocess
@@ -193,7 +195,7 @@ def clipboard(text):
 
 
 COLUMNS = ["paste lands", "CPU idling focused", "screen reader answers", "key answered",
-           "click answered", "press answered", "CPU of the press"]
+           "typed character answered", "click answered", "press answered", "CPU of the press"]
 
 
 def measure(path, length, field):
@@ -286,6 +288,14 @@ def measure_steps(path, length, field, row):
     row["screen reader answers"] = None if reader is None else time.monotonic() - start
     xdo("key", "Home")
     row["key answered"] = wait_for(lambda: target.queryText().caretOffset == 0)
+    # A typed character changes the text, which QLineEdit lays out again whole; Backspace takes
+    # it away again before the press.
+    start = time.monotonic()
+    xdo("type", "7")
+    typed = wait_for(lambda: target.queryText().characterCount == len(text) + 1)
+    row["typed character answered"] = None if typed is None else time.monotonic() - start
+    xdo("key", "BackSpace")
+    wait_for(lambda: target.queryText().characterCount == len(text))
     other = program.fields["Minutes du coucher du soleil"]
     xdo("mousemove", *map(str, centre(other)), "click", "1")
     row["click answered"] = wait_for(lambda: focused(other))
