@@ -277,6 +277,20 @@ void CityWindowTest::windowAndControls() {
         QVERIFY2(edit->maxLength() >= 1000000, name);
         QVERIFY2(edit->isVisible(), name);
     }
+    auto* credit = form4->findChild<QLabel*>(QStringLiteral("credit"));
+    QVERIFY(credit);
+    QCOMPARE(credit->text(), orvaline::placeDataCredit());
+    QCOMPARE(credit->textFormat(), Qt::PlainText);
+    // Each field has its caption beside it, with no access key.
+    const QStringList captions{"Ville", "Date", "Latitude", "Longitude", "Fuseau horaire"};
+    const QStringList fieldNames{"ville", "dateJour", "latitude", "longitude", "fuseau"};
+    for (qsizetype row = 0; row < captions.size(); ++row) {
+        auto* label = form4->findChild<QLabel*>(QStringLiteral("Label%1").arg(row + 1));
+        QVERIFY(label);
+        QCOMPARE(label->text(), captions[row]);
+        QCOMPARE(label->buddy(), form4->findChild<QWidget*>(fieldNames[row]));
+        QVERIFY(label->geometry().right() < label->buddy()->geometry().left());
+    }
     // Every control lies inside the window, none over another.
     const QList<QWidget*> controls{field(form4, QStringLiteral("ville")),
                                    date,
