@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -216,6 +217,8 @@ private slots:
     void pickWithTheKeys_data();
     void pickWithTheKeys();
     void escapeClosesTheListWithoutAPick();
+    void timeZoneCompletion_data();
+    void timeZoneCompletion();
     void pressTakesThePlaceAsItStands();
     void screenReaderFillsAndPresses();
     void calculation_data();
@@ -605,6 +608,49 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     typeText(form4, QStringLiteral("n"));
     QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
     pressKey(form4, Qt::Key_Escape);
+}
+
+void CityWindowTest::timeZoneCompletion_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("europe/pa, in lower case") << "europe/pa"
+                                              << "Europe/Paris";
+    QTest::newRow("reunion, inside the id") << "reunion"
+                                            << "Indian/Reunion";
+    QTest::newRow("kyiv, the current id") << "kyiv"
+                                          << "Europe/Kyiv";
+}
+
+void CityWindowTest::timeZoneCompletion() {
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    const QStringList known = orvaline::knownTimeZoneIds();
+    QVERIFY(std::binary_search(known.cbegin(), known.cend(), picked));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QLineEdit* zone = field(form4, QStringLiteral("fuseau"));
+    QTest::mouseClick(zone, Qt::LeftButton);
+    typeText(form4, typed);
+    QVERIFY(zone->completer());
+    QAbstractItemView* list = zone->completer()->popup();
+    QTRY_VERIFY(list->isVisible());
+    QStringList entries;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        entries.append(list->model()->index(row, 0).data().toString());
+    }
+    QVERIFY2(entries.contains(picked), qPrintable(entries.join(QStringLiteral(", "))));
+    for (qsizetype i = 0; i <= entries.indexOf(picked); ++i) {
+        pressKey(form4, Qt::Key_Down);
+    }
+    pressKey(form4, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(zone->text(), picked);
+    // And the zone so completed is taken at the press.
+    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("0"));
+    fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("45"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QVERIFY2(field(form4, QStringLiteral("resume"))->text().endsWith("(" + picked + ")"),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
 }
 
 void CityWindowTest::pressTakesThePlaceAsItStands() {
