@@ -50,7 +50,8 @@ EntryField::ShownPart EntryField::shownPart() const {
     const QString full = displayText();
     const int cursor = cursorPosition();
     part.start = cutBefore(full, std::max(0, cursor - shownCharacters));
-    const int end = cutBefore(full, std::min<qsizetype>(full.size(), cursor + shownCharacters));
+    const int end = cutBefore(
+        full, static_cast<int>(std::min<qsizetype>(full.size(), cursor + shownCharacters)));
 
     part.layout = std::make_unique<QTextLayout>(full.mid(part.start, end - part.start), font());
     QTextOption option = part.layout->textOption();

@@ -5,7 +5,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace orvaline {
 
@@ -14,40 +16,95 @@ namespace {
 constexpr qreal smallestPointSize = 5;
 constexpr qreal pointSizeStep = 0.25;
 
-// The part of the label's width that its container shows.
-int shownWidth(const QLabel* label) {
+// The part of the label's width that shows: inside its container, and left of a control that the
+// window lays over the label's right end.
+int shownWidth(const QLabel* label, int coveredFrom) {
     const QWidget* container = label->parentWidget();
-    return container ? std::min(label->width(), container->width() - label->x()) : label->width();
-}
-
-bool textFits(const QLabel* label, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const QRect box = label->contentsRect();
-    const int width = std::min(box.width(), shownWidth(label));
-    const int advance = metrics.horizontalAdvance(label->text());
-    if (label->wordWrap() && advance > width) {
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX),
-                                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-        return needed.width() <= width && needed.height() <= box.height();
+    int width =
+        container ? std::min(label->width(), container->width() - label->x()) : label->width();
+    if (coveredFrom > 0) {
+        width = std::min(width, coveredFrom - label->x());
     }
-    // One line stands at the top of its box; its descent holds ink only under the letters that
-    // reach below the baseline, so it is the ink that must fit, not the whole line.
-    const QRect ink = metrics.tightBoundingRect(label->text());
-    return advance <= width && metrics.ascent() + ink.bottom() < box.height();
+    return width;
 }
 
-void fitFont(QLabel* label) {
+// Where the ink of a text laid out as a label lays it out (wrapped at the width, or on one line)
+// reaches beyond the lines' advances: glyphs such as "J" or "V" overhang their start.
+struct TextExtent {
+    int leftOverhang = 0;
+    int topOverhang = 0; // accents on capitals may reach above the font's ascent
+    int width = 0;       // of the widest line, overhangs included
+    int height = 0;      // from the top of the first line to the lowest ink of the last
+};
+
+TextExtent extentOf(const QString& text, const QFont& font, int wrapWidth, bool wrap) {
+    const QFontMetrics metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    TextExtent extent;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    // Lines stand where a label's painter puts them: each one whole pixel below the leading
+    // after the line before.
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        y = std::ceil(y + metrics.leading());
+        const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+        const QRect ink = inkBounds(font, shown);
+        const int baseline = qRound(y + line.ascent());
+        extent.leftOverhang = std::max(extent.leftOverhang, -ink.left());
+        right = std::max({right, metrics.horizontalAdvance(shown), ink.right() + 1});
+        if (line.lineNumber() == 0) {
+            top = baseline + ink.top();
+        }
+        // A line's descent holds ink only under letters that reach below the baseline, so it
+        // is the ink that must fit, not the whole line.
+        bottom = std::max(bottom, baseline + ink.bottom() + 1);
+        y += line.height();
+    }
+    layout.endLayout();
+    extent.width = extent.leftOverhang + right;
+    extent.topOverhang = std::max(0, -top);
+    extent.height = extent.topOverhang + bottom;
+    return extent;
+}
+
+// Shrinks the font until the text's ink fits the part of the box that shows, and moves the text
+// right and down by the overhang of its first glyphs.
+void fitText(QLabel* label, int coveredFrom) {
+    const int width = shownWidth(label, coveredFrom);
     QFont font = label->font();
-    while (!textFits(label, font) && font.pointSizeF() - pointSizeStep >= smallestPointSize) {
+    TextExtent extent;
+    for (;;) {
+        extent = extentOf(label->text(), font, label->width(), label->wordWrap());
+        if (extent.leftOverhang > 0) {
+            extent = extentOf(label->text(), font, label->width() - extent.leftOverhang,
+                              label->wordWrap());
+        }
+        const bool fits = extent.width <= width && extent.height <= label->height();
+        if (fits || font.pointSizeF() - pointSizeStep < smallestPointSize) {
+            break;
+        }
         font.setPointSizeF(font.pointSizeF() - pointSizeStep);
     }
     if (font != label->font()) {
         label->setFont(font);
     }
+    if (extent.leftOverhang > 0 || extent.topOverhang > 0) {
+        label->setContentsMargins(extent.leftOverhang, extent.topOverhang, 0, 0);
+    }
 }
 
 } // namespace
+
+QRect inkBounds(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).tightBoundingRect(text).toAlignedRect();
+}
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, const QRect& box,
                  const LabelStyle& style) {
@@ -66,7 +123,7 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, cons
         label->setForegroundRole(QPalette::ButtonText);
     }
     if (!text.isEmpty()) {
-        fitFont(label);
+        fitText(label, style.coveredFrom);
     }
     return label;
 }
