@@ -9,6 +9,7 @@
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
 #include "place_list_model.h"
+#include "window_placement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -59,6 +60,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
+    keepReachable(this);
     setWindowIcon(mainWindow->windowIcon());
     setFont(mainWindow->centralWidget()->font());
 
