@@ -4,6 +4,7 @@
 
 #include "city_messages.h"
 #include "coordinate_fields.h"
+#include "entry_field.h"
 #include "error_box.h"
 #include "form1.h"
 #include "orvaline/place_index.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace orvaline {
 
@@ -41,12 +41,11 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
 
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
                     const QString& placeholder) {
-    auto* field = new QLineEdit;
+    // Any text of any length is taken, judged only at the press, and cheap to show.
+    auto* field = new EntryField;
     field->setObjectName(name);
     field->setAccessibleName(caption);
     field->setPlaceholderText(placeholder);
-    // Any text of any length is taken, and judged only at the press.
-    field->setMaxLength(std::numeric_limits<int>::max());
     addRow(form, caption, field);
     return field;
 }
@@ -102,7 +101,8 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    resume = new QLineEdit;
+    // It repeats the typed place name, however long.
+    resume = new EntryField;
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
