@@ -3,13 +3,13 @@
 # Xvfb with openbox and a screen reader's bus (AT-SPI), the text goes to the clipboard with xclip
 # and into a field with Ctrl+V from xdotool, and the program's CPU time comes from /proc.
 #
-#   bench/long_paste.py PROGRAM [LENGTH ...]      (default lengths: 1000000 10000000)
+#   bench/long_paste.py [--goals] PROGRAM [LENGTH ...]   (default lengths: 1000000 10000000)
 #
 # For every length and for two fields (the sunrise hour and the weekday's edit) it prints one
-# Markdown row: how long the paste takes to land, the CPU share while idling with the field
+# Markdown row, or with --goals four rows in bench/run's form (measure, figure, goal, met): how long the paste takes to land, the CPU share while idling with the field
 # focused, how long the program takes to answer a screen reader, a key and a click, how long the
-# press takes to show its verdict (the sunrise hour) or to be answered (the weekday), and, where
-# the press shows the text in the main window, what one repaint of the uncovered window costs.
+# press takes to show its table (the sunrise hour) or to be answered (the weekday), and the CPU
+# time the press costs in the 3 s after it (judging, computing, painting the cells that show it).
 import os
 import signal
 import subprocess
@@ -103,12 +103,6 @@ def xdo(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def window_id(title):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                         capture_output=True, text=True, check=True)
-    return out.stdout.split()[0]
-
-
 def find(node, predicate, depth=0):
     if predicate(node):
         return node
@@ -183,10 +177,6 @@ class Program:
         xdo("type", text)
         wait_for(lambda: self.fields[name].queryText().getText(0, -1) == text)
 
-    def error_shown(self):
-        out = subprocess.run(["xdotool", "search", "--name", "^Erreur$"], capture_output=True)
-        return out.returncode == 0
-
     def close(self):
         stop(self.process)
 
@@ -201,36 +191,74 @@ def clipboard(text):
     return owner
 
 
-def fmt(seconds):
-    return "never (> %g s)" % TIMEOUT if seconds is None else "%.2f s" % seconds
+
+COLUMNS = ["paste lands", "CPU idling focused", "screen reader answers", "key answered",
+           "click answered", "press answered", "CPU of the press"]
 
 
 def measure(path, length, field):
+    """The figures of one row, by column; a step that fails or times out, and every step after
+    it, has None."""
+    row = {}
     try:
-        return measure_once(path, length, field)
-    except Exception as error:  # a step that could not even be asked counts as unanswered
-        stop_all_programs()
-        return [field, f"{length:,}".replace(",", " "), f"failed: {type(error).__name__}"] + \
-            [""] * 6
+        measure_steps(path, length, field, row)
+    except Exception:  # noqa: BLE001 - the program stopped answering the screen reader's bus
+        pass
+    finally:
+        for program in programs:
+            program.close()
+        programs.clear()
+    return row
+
+
+def shown(column, value):
+    if value is None:
+        return "no answer"
+    if column == "CPU idling focused":
+        return "%.1f %%" % (100 * value)
+    if column == "CPU of the press":
+        return "%.0f ms" % (1000 * value)
+    return "%.2f s" % value
+
+
+# What the program must do however long the text: the paste lands and the press answers within
+# 3 s, idling costs at most 5 % of a core, and a screen reader, a key and a click are answered at
+# once (within a fifth of a second).
+def goal_rows(length, field, row):
+    where = "the sunrise hour" if field == "Heure du lever du soleil" else "the weekday's edit"
+    answers = [row.get(c) for c in ("screen reader answers", "key answered", "click answered")]
+    slowest = None if None in answers else max(answers)
+    checks = [("paste lands", row.get("paste lands"), 3.0, "%.2f s", "≤ 3 s"),
+              ("CPU idling focused", row.get("CPU idling focused"), 0.05, None, "≤ 5 %"),
+              ("slowest answer to a screen reader, a key, a click", slowest, 0.2, "%.2f s",
+               "≤ 0.2 s"),
+              ("press answered", row.get("press answered"), 3.0, "%.2f s", "≤ 3 s")]
+    pasted = f"{length:,}".replace(",", " ")
+    lines = []
+    for what, value, goal, form, goal_text in checks:
+        if value is None:
+            figure, met = "no answer", "**no**"
+        else:
+            figure = "%.1f %%" % (100 * value) if form is None else form % value
+            met = "yes" if value <= goal else "**no**"
+        lines.append(f"| Long paste, {pasted} characters into {where} (Xvfb, openbox, AT-SPI): "
+                     f"{what} | {figure} | {goal_text} | {met} |")
+    return lines
 
 
 programs = []
 
 
-def stop_all_programs():
-    for program in programs:
-        program.close()
-
-
-def measure_once(path, length, field):
+def measure_steps(path, length, field, row):
     program = Program(path)
     program.open_input_window()
     if field == "Heure du lever du soleil":
-        # A sunrise hour of a million digits, all but the last zero: accepted, and shown as typed.
+        # A sunrise hour of all but one zero: accepted, and shown as typed in two cells.
         text = "0" * (length - 1) + "6"
         others = {"Minutes du lever du soleil": "30", "Heure du coucher du soleil": "19",
                   "Minutes du coucher du soleil": "00"}
     else:
+        # A weekday that is none of the seven names: judged, and the press shows nothing.
         text = "Lundi" * (length // 5)
         others = {"Heure du lever du soleil": "06", "Minutes du lever du soleil": "30",
                   "Heure du coucher du soleil": "19", "Minutes du coucher du soleil": "00"}
@@ -244,66 +272,62 @@ def measure_once(path, length, field):
     start = time.monotonic()
     xdo("key", "ctrl+v")
     landed = wait_for(lambda: target.queryText().characterCount == len(text))
-    if landed is not None:
-        landed = time.monotonic() - start
+    row["paste lands"] = None if landed is None else time.monotonic() - start
     stop(owner)
 
     time.sleep(1.0)
     cpu_before, wall_before = cpu_seconds(program.pid), time.monotonic()
     time.sleep(IDLE_SECONDS)
     idle = (cpu_seconds(program.pid) - cpu_before) / (time.monotonic() - wall_before)
+    row["CPU idling focused"] = idle
 
     start = time.monotonic()
     reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
-    reader = None if reader is None else time.monotonic() - start
+    row["screen reader answers"] = None if reader is None else time.monotonic() - start
     xdo("key", "Home")
-    key = wait_for(lambda: target.queryText().caretOffset == 0)
+    row["key answered"] = wait_for(lambda: target.queryText().caretOffset == 0)
     other = program.fields["Minutes du coucher du soleil"]
     xdo("mousemove", *map(str, centre(other)), "click", "1")
-    clicked = wait_for(lambda: focused(other))
+    row["click answered"] = wait_for(lambda: focused(other))
 
+    x, y = centre(program.button)
+    cpu_before = cpu_seconds(program.pid)
     start = time.monotonic()
-    click(program.button)
-    repaint = None
+    xdo("mousemove", str(x), str(y), "click", "1")
     if field == "Heure du lever du soleil":
         press = wait_for(lambda: program.day_ruler.description != "")
-        if press is not None:
-            # Covering and uncovering the main window's cells makes it repaint them.
-            window, form2 = (window_id("^Orvaline$"), window_id("^Entrez les informations$"))
-            xdo("windowmove", "--sync", window, "0", "0")
-            xdo("windowmove", "--sync", form2, "700", "600")
-            time.sleep(0.5)
-            rounds = 10
-            cpu_before = cpu_seconds(program.pid)
-            for _ in range(rounds):
-                xdo("windowmove", "--sync", form2, "20", "20")
-                time.sleep(0.3)
-                xdo("windowmove", "--sync", form2, "700", "600")
-                time.sleep(0.3)
-            repaint = (cpu_seconds(program.pid) - cpu_before) / rounds
     else:
-        wait_for(lambda: True)
-        press = wait_for(lambda: program.button.name != "" and focused(program.button))
-    program.close()
-    return [field, f"{length:,}".replace(",", " "), fmt(landed), "%.1f %%" % (100 * idle),
-            fmt(reader), fmt(key), fmt(clicked), fmt(press),
-            "" if repaint is None else "%.0f ms" % (1000 * repaint)]
+        press = wait_for(lambda: focused(program.button))
+    row["press answered"] = None if press is None else time.monotonic() - start
+    # What the press costs: judging the text, the table, and painting the cells that show it.
+    # The focus has left the long field, whose cursor no longer blinks.
+    time.sleep(3.0)
+    row["CPU of the press"] = cpu_seconds(program.pid) - cpu_before
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__ or "usage: long_paste.py PROGRAM [LENGTH ...]")
-    path = os.path.abspath(sys.argv[1])
-    lengths = [int(arg) for arg in sys.argv[2:]] or [1_000_000, 10_000_000]
+    args = sys.argv[1:]
+    goals = "--goals" in args
+    args = [arg for arg in args if arg != "--goals"]
+    if not args:
+        sys.exit("usage: long_paste.py [--goals] PROGRAM [LENGTH ...]")
+    path = os.path.abspath(args[0])
+    lengths = [int(arg) for arg in args[1:]] or [1_000_000, 10_000_000]
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         start_session()
-        print("| field | pasted | paste lands | CPU idling focused | screen reader answers "
-              "| key answered | click answered | press answered | main window repaint |")
-        print("|---|---|---|---|---|---|---|---|---|")
+        if not goals:
+            print("| field | pasted | " + " | ".join(COLUMNS) + " |")
+            print("|---" * (len(COLUMNS) + 2) + "|")
         for length in lengths:
             for field in ("Heure du lever du soleil", "Jour de la semaine"):
-                print("| " + " | ".join(measure(path, length, field)) + " |", flush=True)
+                row = measure(path, length, field)
+                if goals:
+                    print("\n".join(goal_rows(length, field, row)), flush=True)
+                else:
+                    cells = [shown(column, row.get(column)) for column in COLUMNS]
+                    print("| " + " | ".join([field, f"{length:,}".replace(",", " ")] + cells)
+                          + " |", flush=True)
     finally:
         stop_all()
         if "DBUS_SESSION_BUS_PID" in os.environ:

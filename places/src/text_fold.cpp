@@ -45,52 +45,21 @@ public:
     Folder(qsizetype maxWordLength, qsizetype maxWords)
         : maxWordLength_(maxWordLength), maxWords_(maxWords) {}
 
-    // False once a limit is passed. Recurses into a character's decomposition, at most four
-    // levels deep.
-    bool add(char32_t c, int depth = 0) { // NOLINT(misc-no-recursion)
-        if (c < 0x80) {
-            if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
-                return letter(QChar(char16_t(c)));
-            }
-            if (c >= u'A' && c <= u'Z') {
-                return letter(QChar(char16_t(c - u'A' + u'a')));
-            }
-            return separator();
-        }
-        const auto category = QChar::category(c);
-        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-            category == QChar::Mark_Enclosing) {
-            return true;
-        }
-        const bool letterOrDigit = QChar::isLetterOrNumber(c);
-        if (!letterOrDigit) {
-            return separator();
-        }
-        if (const QStringView two = ligature(c); !two.isEmpty()) {
-            for (QChar part : two) {
-                if (!letter(part)) {
+    // False once a limit is passed.
+    bool add(char32_t c) {
+        if (c >= 0x80 && QChar::decompositionTag(c) != QChar::NoDecomposition) {
+            // The full decomposition at once: one level of it may still hold letters that
+            // decompose ("ǖ" gives "ü" and a macron).
+            const QString parts =
+                QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+            for (char32_t part : parts.toUcs4()) {
+                if (!addDecomposed(part)) {
                     return false;
                 }
             }
             return true;
         }
-        if (depth < 4) {
-            const QString parts = QChar::decomposition(c);
-            if (!parts.isEmpty()) {
-                for (char32_t part : parts.toUcs4()) {
-                    if (!add(part, depth + 1)) {
-                        return false;
-                    }
-                }
-                return true;
-            }
-        }
-        const char32_t folded = QChar::toCaseFolded(c);
-        if (QChar::requiresSurrogates(folded)) {
-            return letter(QChar(QChar::highSurrogate(folded))) &&
-                   letter(QChar(QChar::lowSurrogate(folded)));
-        }
-        return letter(QChar(char16_t(folded)));
+        return addDecomposed(c);
     }
 
     bool separator() {
@@ -110,6 +79,40 @@ public:
     }
 
 private:
+    bool addDecomposed(char32_t c) {
+        if (c < 0x80) {
+            if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
+                return letter(QChar(char16_t(c)));
+            }
+            if (c >= u'A' && c <= u'Z') {
+                return letter(QChar(char16_t(c - u'A' + u'a')));
+            }
+            return separator();
+        }
+        const auto category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing) {
+            return true;
+        }
+        if (!QChar::isLetterOrNumber(c)) {
+            return separator();
+        }
+        if (const QStringView two = ligature(c); !two.isEmpty()) {
+            for (QChar part : two) {
+                if (!letter(part)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        const char32_t folded = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(folded)) {
+            return letter(QChar(QChar::highSurrogate(folded))) &&
+                   letter(QChar(QChar::lowSurrogate(folded)));
+        }
+        return letter(QChar(char16_t(folded)));
+    }
+
     bool letter(QChar c) {
         current_.append(c);
         return maxWordLength_ < 0 || current_.size() <= maxWordLength_;

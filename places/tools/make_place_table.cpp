@@ -172,9 +172,10 @@ QString degrees(double value, QChar positive, QChar negative) {
            (value < 0 ? negative : positive);
 }
 
-// Homonyms in the same region: the same place listed twice (closer than about 10 km) keeps only
-// its more populous entry; distinct places get their coordinates after the region, so that each
-// line of the list reads differently.
+// Homonyms in the same region: the same place listed twice (a city and its township, a town and
+// its district, closer than about 10 km, where sunrise differs by well under a minute) keeps
+// only its more populous entry; distinct places get their coordinates after the region, so that
+// each line of the list reads differently.
 void separateHomonyms(std::vector<Row>& rows) {
     QHash<QString, std::vector<qsizetype>> byLabel;
     for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {

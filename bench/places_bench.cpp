@@ -1,0 +1,79 @@
+// Place-list timings: the first opening of the city window (the table read from the resources
+// and indexed), and the search that runs at each keystroke in the "Ville" field.
+#include "orvaline/place_index.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// What users type, one keystroke at a time: every prefix of these texts is one search.
+QStringList keystrokes() {
+    QStringList typed;
+    for (const char* text : {"saint-etienne", "st etienne", "paris", "montreal", "le caire",
+                             "beijing", "geneve", "marseille", "san francisco", "yokohama"}) {
+        const QString whole = QString::fromUtf8(text);
+        for (qsizetype n = 1; n <= whole.size(); ++n)
+            typed.append(whole.left(n));
+    }
+    return typed;
+}
+
+void loadAndIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+        benchmark::DoNotOptimize(index.size());
+    }
+}
+
+// Each iteration times every keystroke of the list and reports the median one, so that the
+// figure is the median keystroke rather than their mean.
+void keystrokeSearch(benchmark::State& state) {
+    const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+    if (index.size() == 0) {
+        state.SkipWithError("the place table did not load");
+        return;
+    }
+    const QStringList typed = keystrokes();
+    std::vector<double> seconds(std::size_t(typed.size()));
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            auto found = index.search(typed[i]);
+            benchmark::DoNotOptimize(found.data());
+            seconds[std::size_t(i)] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+        state.SetIterationTime(seconds[seconds.size() / 2]);
+    }
+}
+
+// The slowest keystrokes are the first letters, which begin words of thousands of places.
+void oneLetterSearch(benchmark::State& state) {
+    const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+    for (auto _ : state) {
+        auto found = index.search(u"s");
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+
+void millionCharacterText(benchmark::State& state) {
+    const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+    const QString pasted = QStringLiteral("saint etienne ").repeated(1'000'000 / 14);
+    for (auto _ : state) {
+        auto found = index.search(pasted);
+        benchmark::DoNotOptimize(found.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(loadAndIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(keystrokeSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(oneLetterSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(millionCharacterText)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
