@@ -8,8 +8,8 @@
 # For every length and for two fields (the sunrise hour and the weekday's edit) it prints one
 # Markdown row: how long the paste takes to land, the CPU share while idling with the field
 # focused, how long the program takes to answer a screen reader, a key and a click, how long the
-# press takes to show its verdict (the sunrise hour) or to be answered (the weekday), and, where
-# the press shows the text in the main window, what one repaint of the uncovered window costs.
+# press takes to show its table (the sunrise hour) or to be answered (the weekday), and the CPU
+# time the press costs in the 3 s after it (judging, computing, painting the cells that show it).
 import os
 import signal
 import subprocess
@@ -103,12 +103,6 @@ def xdo(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def window_id(title):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                         capture_output=True, text=True, check=True)
-    return out.stdout.split()[0]
-
-
 def find(node, predicate, depth=0):
     if predicate(node):
         return node
@@ -183,10 +177,6 @@ class Program:
         xdo("type", text)
         wait_for(lambda: self.fields[name].queryText().getText(0, -1) == text)
 
-    def error_shown(self):
-        out = subprocess.run(["xdotool", "search", "--name", "^Erreur$"], capture_output=True)
-        return out.returncode == 0
-
     def close(self):
         stop(self.process)
 
@@ -202,35 +192,41 @@ def clipboard(text):
 
 
 def fmt(seconds):
-    return "never (> %g s)" % TIMEOUT if seconds is None else "%.2f s" % seconds
+    return "no answer in %g s" % TIMEOUT if seconds is None else "%.2f s" % seconds
+
+
+COLUMNS = ["paste lands", "CPU idling focused", "screen reader answers", "key answered",
+           "click answered", "press answered", "CPU of the press"]
 
 
 def measure(path, length, field):
+    """One row; a step that fails or times out, and every step after it, reads "no answer"."""
+    row = {}
     try:
-        return measure_once(path, length, field)
-    except Exception as error:  # a step that could not even be asked counts as unanswered
-        stop_all_programs()
-        return [field, f"{length:,}".replace(",", " "), f"failed: {type(error).__name__}"] + \
-            [""] * 6
+        measure_steps(path, length, field, row)
+    except Exception:  # noqa: BLE001 - the program stopped answering the screen reader's bus
+        pass
+    finally:
+        for program in programs:
+            program.close()
+        programs.clear()
+    cells = [row.get(column, "no answer") for column in COLUMNS]
+    return [field, f"{length:,}".replace(",", " ")] + cells
 
 
 programs = []
 
 
-def stop_all_programs():
-    for program in programs:
-        program.close()
-
-
-def measure_once(path, length, field):
+def measure_steps(path, length, field, row):
     program = Program(path)
     program.open_input_window()
     if field == "Heure du lever du soleil":
-        # A sunrise hour of a million digits, all but the last zero: accepted, and shown as typed.
+        # A sunrise hour of all but one zero: accepted, and shown as typed in two cells.
         text = "0" * (length - 1) + "6"
         others = {"Minutes du lever du soleil": "30", "Heure du coucher du soleil": "19",
                   "Minutes du coucher du soleil": "00"}
     else:
+        # A weekday that is none of the seven names: judged, and the press shows nothing.
         text = "Lundi" * (length // 5)
         others = {"Heure du lever du soleil": "06", "Minutes du lever du soleil": "30",
                   "Heure du coucher du soleil": "19", "Minutes du coucher du soleil": "00"}
@@ -244,50 +240,37 @@ def measure_once(path, length, field):
     start = time.monotonic()
     xdo("key", "ctrl+v")
     landed = wait_for(lambda: target.queryText().characterCount == len(text))
-    if landed is not None:
-        landed = time.monotonic() - start
+    row["paste lands"] = fmt(None if landed is None else time.monotonic() - start)
     stop(owner)
 
     time.sleep(1.0)
     cpu_before, wall_before = cpu_seconds(program.pid), time.monotonic()
     time.sleep(IDLE_SECONDS)
     idle = (cpu_seconds(program.pid) - cpu_before) / (time.monotonic() - wall_before)
+    row["CPU idling focused"] = "%.1f %%" % (100 * idle)
 
     start = time.monotonic()
     reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
-    reader = None if reader is None else time.monotonic() - start
+    row["screen reader answers"] = fmt(None if reader is None else time.monotonic() - start)
     xdo("key", "Home")
-    key = wait_for(lambda: target.queryText().caretOffset == 0)
+    row["key answered"] = fmt(wait_for(lambda: target.queryText().caretOffset == 0))
     other = program.fields["Minutes du coucher du soleil"]
     xdo("mousemove", *map(str, centre(other)), "click", "1")
-    clicked = wait_for(lambda: focused(other))
+    row["click answered"] = fmt(wait_for(lambda: focused(other)))
 
+    x, y = centre(program.button)
+    cpu_before = cpu_seconds(program.pid)
     start = time.monotonic()
-    click(program.button)
-    repaint = None
+    xdo("mousemove", str(x), str(y), "click", "1")
     if field == "Heure du lever du soleil":
         press = wait_for(lambda: program.day_ruler.description != "")
-        if press is not None:
-            # Covering and uncovering the main window's cells makes it repaint them.
-            window, form2 = (window_id("^Orvaline$"), window_id("^Entrez les informations$"))
-            xdo("windowmove", "--sync", window, "0", "0")
-            xdo("windowmove", "--sync", form2, "700", "600")
-            time.sleep(0.5)
-            rounds = 10
-            cpu_before = cpu_seconds(program.pid)
-            for _ in range(rounds):
-                xdo("windowmove", "--sync", form2, "20", "20")
-                time.sleep(0.3)
-                xdo("windowmove", "--sync", form2, "700", "600")
-                time.sleep(0.3)
-            repaint = (cpu_seconds(program.pid) - cpu_before) / rounds
     else:
-        wait_for(lambda: True)
-        press = wait_for(lambda: program.button.name != "" and focused(program.button))
-    program.close()
-    return [field, f"{length:,}".replace(",", " "), fmt(landed), "%.1f %%" % (100 * idle),
-            fmt(reader), fmt(key), fmt(clicked), fmt(press),
-            "" if repaint is None else "%.0f ms" % (1000 * repaint)]
+        press = wait_for(lambda: focused(program.button))
+    row["press answered"] = fmt(None if press is None else time.monotonic() - start)
+    # What the press costs: judging the text, the table, and painting the cells that show it.
+    # The focus has left the long field, whose cursor no longer blinks.
+    time.sleep(3.0)
+    row["CPU of the press"] = "%.0f ms" % (1000 * (cpu_seconds(program.pid) - cpu_before))
 
 
 def main():
@@ -298,9 +281,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         start_session()
-        print("| field | pasted | paste lands | CPU idling focused | screen reader answers "
-              "| key answered | click answered | press answered | main window repaint |")
-        print("|---|---|---|---|---|---|---|---|---|")
+        print("| field | pasted | " + " | ".join(COLUMNS) + " |")
+        print("|---" * (len(COLUMNS) + 2) + "|")
         for length in lengths:
             for field in ("Heure du lever du soleil", "Jour de la semaine"):
                 print("| " + " | ".join(measure(path, length, field)) + " |", flush=True)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts Orvaline on a virtual display with a window manager,
-# enters the first example day through the input window, and captures each window.
+# enters the first example day through the input window, captures each window, then has the
+# city window compute Paris on 21/06/2027 and captures it and the main window again.
 # Needs xvfb, openbox, xdotool, imagemagick and x11-utils (xwininfo); run after ./build.sh has
 # built the program.
 set -euo pipefail
@@ -16,7 +17,7 @@ fi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program="${1:-$here/../build/windows/orvaline}"
-display=:47
+display=${SCREENSHOT_DISPLAY:-:47}
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -50,7 +51,7 @@ sleep 1
 capture "$input" input-window.png
 capture "$main" main-window.png
 
-xdotool mousemove --window "$main" 218 9 click 1
+xdotool mousemove --window "$main" 378 9 click 1
 sleep 1
 # The About window has no title of its own, so the window system names it after the program;
 # it is the other mapped window of the program.
@@ -61,4 +62,26 @@ for id in $(xdotool search --class Orvaline); do
     fi
 done
 import -window "$about" "$here/about-window.png"
+# "Fermer", at its place in the About window's client area inside its one-pixel border.
+xdotool mousemove --window "$about" 393 293 click 1
+
+# "Choisir la ville et la date": Paris picked from its list, 21/06/2027, and the press. The main
+# window moves down so that the city window, at the top left with its title bar, leaves it
+# clear.
+xdotool windowmove --sync "$main" 272 330
+xdotool mousemove --window "$main" 288 9 click 1
+city=$(xdotool search --sync --onlyvisible --name '^Ville et date$' | head -n 1)
+xdotool windowmove --sync "$city" 0 30
+xdotool windowactivate --sync "$city"
+# "Ville" has the focus; Down and Enter pick the first entry of the list.
+xdotool type --delay 50 Paris
+sleep 1
+xdotool key Down Return
+# Tab selects the day of the date, which moves on by itself as each part is typed; four more
+# Tabs reach the button.
+xdotool key Tab type 21062027
+xdotool key Tab Tab Tab Tab space
+sleep 1
+capture "$city" city-window.png
+capture "$main" main-window-paris.png
 kill "$xvfb_pid"

@@ -2,6 +2,8 @@
 // are cut to a length that a message box can show.
 #include "city_messages.h"
 
+#include "orvaline/sky_hour_table.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -10,6 +12,17 @@ namespace orvaline {
 namespace {
 
 constexpr qsizetype longestQuote = 40;
+
+// "À Tromsø" or, for typed coordinates, "En ce lieu": the opening of a refusal by the sky.
+QString atPlace(const QString& placeName) {
+    return placeName.isEmpty() ? QStringLiteral("En ce lieu")
+                               : QStringLiteral("\u00c0 ") + placeName;
+}
+
+QString lowerCaseWeekday(Weekday weekday) {
+    const std::u16string_view name = weekdayName(weekday);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
 
 } // namespace
 
@@ -56,6 +69,36 @@ QString unknownTimeZoneMessage(const QString& typedZone) {
 
 QString dateRangeMessage() {
     return QStringLiteral("La date doit \u00eatre comprise entre le 01/01/1900 et le 31/12/2100.");
+}
+
+QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date) {
+    const QString where = atPlace(placeName);
+    switch (sky.verdict) {
+    case SunDayVerdict::SunStaysDown:
+        return QStringLiteral("%1, le soleil ne se l\u00e8ve pas le %2.")
+            .arg(where, dateText(date));
+    case SunDayVerdict::SunStaysUp:
+        return QStringLiteral("%1, le soleil ne se couche pas le %2.").arg(where, dateText(date));
+    case SunDayVerdict::NoSunset:
+        return QStringLiteral(
+                   "%1, le soleil se l\u00e8ve le %2 \u00e0 %3 mais ne se couche pas dans "
+                   "les vingt-quatre heures qui suivent.")
+            .arg(where, dateText(sky.sunrise.date()), clockText(sky.sunrise));
+    case SunDayVerdict::NoNextSunrise:
+        return QStringLiteral("%1, le soleil se couche le %2 \u00e0 %3 mais ne se l\u00e8ve plus "
+                              "dans les vingt-quatre heures qui suivent.")
+            .arg(where, dateText(sky.sunset.date()), clockText(sky.sunset));
+    case SunDayVerdict::Found:
+        break;
+    }
+    return {};
+}
+
+QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
+                    const QString& zoneId) {
+    return QStringLiteral("%1, %2 %3 : lever %4, coucher %5, lever suivant %6 (%7)")
+        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date), clockText(sky.sunrise),
+             clockText(sky.sunset), clockText(sky.nextSunrise), zoneId);
 }
 
 QString clockText(const QDateTime& instant) {

@@ -8,6 +8,8 @@ class QDateTime;
 
 namespace orvaline {
 
+struct SkyHourTable;
+
 // A user's text as a message quotes it: between guillemets, on one line, and cut with "…"
 // when long, so that a pasted page never makes a huge box.
 QString quotedText(const QString& text);
@@ -18,6 +20,12 @@ QString latitudeMessage();
 QString longitudeMessage();
 QString unknownTimeZoneMessage(const QString& typedZone);
 QString dateRangeMessage();
+
+// Why the sky gives no table for that day; an empty place name stands for the typed coordinates.
+QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date);
+// "Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"
+QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
+                    const QString& zoneId);
 
 // "5 h 47": the local clock time of an instant, to the nearest minute (30 s rounds up).
 QString clockText(const QDateTime& instant);

@@ -50,7 +50,8 @@ EntryField::ShownPart EntryField::shownPart() const {
     const QString full = displayText();
     const int cursor = cursorPosition();
     part.start = cutBefore(full, std::max(0, cursor - shownCharacters));
-    const int end = cutBefore(full, std::min<qsizetype>(full.size(), cursor + shownCharacters));
+    const int end = cutBefore(
+        full, static_cast<int>(std::min<qsizetype>(full.size(), cursor + shownCharacters)));
 
     part.layout = std::make_unique<QTextLayout>(full.mid(part.start, end - part.start), font());
     QTextOption option = part.layout->textOption();
@@ -68,9 +69,26 @@ EntryField::ShownPart EntryField::shownPart() const {
                         ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                         .marginsRemoved(textMargins());
     const int lineWidth = part.contents.width() - 2 * horizontalMargin;
-    // The cursor stays in view: at the right edge once the characters before it fill the field.
-    const int cursorX = qRound(part.layout->lineAt(0).cursorToX(cursor - part.start));
-    const int scroll = cursorX >= lineWidth ? cursorX - lineWidth + 1 : 0;
+    // The view scrolls as QLineEdit's does: it stays where it was while the cursor is in it, and
+    // moves just enough to bring the cursor back into it.
+    const QTextLine line = part.layout->lineAt(0);
+    const int cursorX = qRound(line.cursorToX(cursor - part.start));
+    int scroll = 0;
+    if (leftIndex_ >= part.start && leftIndex_ <= end) {
+        scroll = qRound(line.cursorToX(leftIndex_ - part.start));
+    } else {
+        scroll = leftIndex_ > cursor ? cursorX : cursorX - lineWidth + 1;
+    }
+    if (cursorX - scroll >= lineWidth) {
+        scroll = cursorX - lineWidth + 1;
+    } else if (cursorX < scroll) {
+        scroll = cursorX;
+    }
+    if (end == full.size()) {
+        scroll = std::min(scroll, std::max(0, qRound(line.naturalTextWidth()) - lineWidth + 1));
+    }
+    scroll = std::max(scroll, 0);
+    part.leftIndex = part.start + line.xToCursor(scroll, QTextLine::CursorOnCharacter);
     const QFontMetrics metrics = fontMetrics();
     part.topLeft = QPoint(part.contents.x() + horizontalMargin - scroll,
                           part.contents.y() + (part.contents.height() - metrics.height() + 1) / 2);
@@ -93,6 +111,7 @@ void EntryField::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
     const ShownPart part = shownPart();
+    leftIndex_ = part.leftIndex;
     painter.setClipRect(part.contents);
     QList<QTextLayout::FormatRange> selections;
     if (hasSelectedText()) {

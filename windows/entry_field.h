@@ -41,6 +41,7 @@ private:
         std::unique_ptr<QTextLayout> layout;
         QPoint topLeft; // where the layout's origin lies in the field
         QRect contents;
+        int leftIndex = 0; // index of the character at the left edge of the view
     };
 
     bool showsLongText() const { return text().size() > longTextLength; }
@@ -51,6 +52,8 @@ private:
     QBasicTimer blinkTimer_;
     bool blinkOn_ = true;
     int dragAnchor_ = -1;
+    // Where the last paint's view began: the view stays put while the cursor moves inside it.
+    int leftIndex_ = 0;
 };
 
 } // namespace orvaline

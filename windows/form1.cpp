@@ -6,6 +6,7 @@
 #include "form3.h"
 #include "form4.h"
 #include "hour_panel.h"
+#include "orvaline/place_index.h"
 #include "twips.h"
 #include "window_fonts.h"
 
@@ -98,7 +99,10 @@ void Form1::MnuEntrer_Click() {
 
 void Form1::MnuVille_Click() {
     if (!form4_) {
-        form4_ = new Form4(this);
+        if (!places_) {
+            places_ = std::make_shared<const PlaceIndex>(PlaceIndex::loadBuiltIn());
+        }
+        form4_ = new Form4(this, places_);
     }
     form4_->show();
     form4_->raise();

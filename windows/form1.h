@@ -32,6 +32,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 
@@ -41,6 +42,7 @@ class Form2;
 class Form3;
 class Form4;
 class HourPanel;
+class PlaceIndex;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -67,6 +69,8 @@ private:
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;
+    // Read when the city window first opens, not at start-up, and kept for its later openings.
+    std::shared_ptr<const PlaceIndex> places_;
 };
 
 } // namespace orvaline

@@ -18,17 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 namespace orvaline {
 
 namespace {
-
-// The stand-in fonts run a little wider than the original: a question must not be clipped.
-QLabel* widenToText(QLabel* label) {
-    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-    return label;
-}
 
 QLineEdit* addTimeField(QWidget* parent, const QString& name, const QString& accessibleName,
                         const QRect& rect) {
@@ -71,32 +64,32 @@ Form2::Form2(Form1* mainWindow)
 
     const LabelStyle separatorStyle{.alignment = Qt::AlignHCenter, .font = sansSerifFont(9.75)};
     QGroupBox* upper = addGroup(this, QStringLiteral("Frame2"), twipsRect(0, 0, 3135, 1815));
-    widenToText(addLabel(upper, QStringLiteral("Label1"),
-                         QStringLiteral("Quelle est l'heure du lever du soleil ?"),
-                         twipsRect(120, 240, 2655, 255)));
+    addLabel(upper, QStringLiteral("Label1"),
+             QStringLiteral("Quelle est l'heure du lever du soleil ?"),
+             twipsRect(120, 240, 2655, 255));
     EhdebN =
         addTimeField(upper, QStringLiteral("EhdebN"), QStringLiteral("Heure du lever du soleil"),
                      twipsRect(120, 600, 375, 285));
-    widenToText(addLabel(upper, QStringLiteral("Label4"), QStringLiteral("h"),
-                         twipsRect(480, 600, 255, 255), separatorStyle));
+    addLabel(upper, QStringLiteral("Label4"), QStringLiteral("h"), twipsRect(480, 600, 255, 255),
+             separatorStyle);
     EmdebN =
         addTimeField(upper, QStringLiteral("EmdebN"), QStringLiteral("Minutes du lever du soleil"),
                      twipsRect(720, 600, 375, 285));
-    widenToText(addLabel(upper, QStringLiteral("Label2"),
-                         QStringLiteral("Quelle est l'heure du coucher du soleil ?"),
-                         twipsRect(120, 1080, 2895, 255), {.alignment = Qt::AlignHCenter}));
+    addLabel(upper, QStringLiteral("Label2"),
+             QStringLiteral("Quelle est l'heure du coucher du soleil ?"),
+             twipsRect(120, 1080, 2895, 255), {.alignment = Qt::AlignHCenter});
     EhfinN =
         addTimeField(upper, QStringLiteral("EhfinN"), QStringLiteral("Heure du coucher du soleil"),
                      twipsRect(120, 1440, 375, 285));
-    widenToText(addLabel(upper, QStringLiteral("Label5"), QStringLiteral("h"),
-                         twipsRect(480, 1440, 255, 255), separatorStyle));
+    addLabel(upper, QStringLiteral("Label5"), QStringLiteral("h"), twipsRect(480, 1440, 255, 255),
+             separatorStyle);
     EmfinN = addTimeField(upper, QStringLiteral("EmfinN"),
                           QStringLiteral("Minutes du coucher du soleil"),
                           twipsRect(720, 1440, 375, 285));
 
     QGroupBox* lower = addGroup(this, QStringLiteral("Frame1"), twipsRect(0, 1800, 3135, 615));
-    widenToText(addLabel(lower, QStringLiteral("Label3"), QStringLiteral("Quel jour ?"),
-                         twipsRect(120, 240, 1095, 255)));
+    addLabel(lower, QStringLiteral("Label3"), QStringLiteral("Quel jour ?"),
+             twipsRect(120, 240, 1095, 255));
     jour = new QComboBox(lower);
     jour->setObjectName(QStringLiteral("jour"));
     jour->setAccessibleName(QStringLiteral("Jour de la semaine"));

@@ -19,6 +19,10 @@ namespace orvaline {
 namespace {
 
 constexpr int border = 1;
+// Where "Fermer" begins: it lies over the right end of the notice at the foot.
+constexpr int fermerLeft = 5520;
+// Where the contact address begins: its box starts 15 twips before the end of "Mailez moi à :".
+constexpr int addressLeft = 3000;
 
 // The 400 x 25 picture, or on a screen with more pixels the same drawing at twice the size,
 // shown at the same place and size.
@@ -86,20 +90,23 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
                             "idées , des insultes (évitez quand même ;-) ) , de l'argent ( lol "
                             ":-) ) ou simplement des questions..."),
              twipsRect(120, 3360, 6255, 495), textStyle);
+    LabelStyle beforeAddress = textStyle;
+    beforeAddress.coveredFrom = px(addressLeft);
     addLabel(client, QStringLiteral("Label7"), QStringLiteral("Mailez moi à :"),
-             twipsRect(1920, 3840, 1095, 255), textStyle);
+             twipsRect(1920, 3840, 1095, 255), beforeAddress);
     QLabel* address =
         addLabel(client, QStringLiteral("Label8"), QStringLiteral("orvaline@example.org"),
-                 twipsRect(3000, 3840, 2295, 255),
+                 twipsRect(addressLeft, 3840, 2295, 255),
                  {.font = arialBlackFont(9), .wordWrap = true, .opaque = true});
     QPalette blue = address->palette();
     blue.setColor(QPalette::ButtonText, QColor(0, 0, 255));
     address->setPalette(blue);
-    addLabel(client, QStringLiteral("Label9"),
-             QStringLiteral("ORVALINE APPARTIENT \u00c0 SES AUTEURS - "
-                            "HTTPS://ORVALINE.EXAMPLE.ORG"),
-             twipsRect(0, 4440, 5775, 135),
-             {.font = serifFont(6.75), .wordWrap = true, .opaque = true});
+    addLabel(
+        client, QStringLiteral("Label9"),
+        QStringLiteral("ORVALINE APPARTIENT \u00c0 SES AUTEURS - "
+                       "HTTPS://ORVALINE.EXAMPLE.ORG"),
+        twipsRect(0, 4440, 5775, 135),
+        {.font = serifFont(6.75), .wordWrap = true, .opaque = true, .coveredFrom = px(fermerLeft)});
 
     // A picture box stands above every label, as on the original form: "BETA 0.1" begins on
     // the banner's last row and must not paint over it.
@@ -108,7 +115,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     // Created last so that it lies over the end of the notice, as it was drawn.
     Command1 = new QPushButton(QStringLiteral("Fermer"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsRect(5520, 4200, 735, 375));
+    Command1->setGeometry(twipsRect(fermerLeft, 4200, 735, 375));
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);

@@ -6,7 +6,12 @@
 #include "coordinate_fields.h"
 #include "error_box.h"
 #include "form1.h"
+#include "orvaline/place_index.h"
+#include "orvaline/sky_hour_table.h"
+#include "place_list_model.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -19,6 +24,11 @@
 namespace orvaline {
 
 namespace {
+
+constexpr int listLength = 10;
+// No place has a name this long; a longer text (a pasted page) is looked up no further.
+constexpr qsizetype longestPlaceText = 200;
+constexpr QStringView labelSeparator = u" \u2014 ";
 
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
                     const QString& placeholder) {
@@ -34,10 +44,10 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 } // namespace
 
-Form4::Form4(Form1* mainWindow)
+Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      mainWindow_(mainWindow) {
+      mainWindow_(mainWindow), places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
@@ -47,6 +57,17 @@ Form4::Form4(Form1* mainWindow)
     auto* form = new QFormLayout;
     ville = addField(form, QStringLiteral("ville"), QStringLiteral("Ville"),
                      QStringLiteral("le nom d'une ville, par exemple Lyon"));
+    placeList_ = new PlaceListModel(this);
+    placeCompleter_ = new QCompleter(placeList_, this);
+    // The index has already chosen and ranked the entries: the list shows them as they are.
+    placeCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    placeCompleter_->setMaxVisibleItems(listLength);
+    ville->setCompleter(placeCompleter_);
+    placeCompleter_->popup()->setFont(font());
+    connect(ville, &QLineEdit::textEdited, this, &Form4::showPlacesFor);
+    connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            &Form4::pickPlace);
+
     dateJour = new QDateEdit(QDate::currentDate());
     dateJour->setObjectName(QStringLiteral("dateJour"));
     dateJour->setAccessibleName(QStringLiteral("Date"));
@@ -59,6 +80,12 @@ Form4::Form4(Form1* mainWindow)
                          QStringLiteral("en degrés, est positif"));
     fuseau = addField(form, QStringLiteral("fuseau"), QStringLiteral("Fuseau horaire"),
                       QStringLiteral("par exemple Europe/Paris"));
+    auto* zoneCompleter = new QCompleter(knownZones_, this);
+    zoneCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    zoneCompleter->setFilterMode(Qt::MatchContains);
+    zoneCompleter->setMaxVisibleItems(listLength);
+    fuseau->setCompleter(zoneCompleter);
+    zoneCompleter->popup()->setFont(font());
 
     Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"));
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -69,8 +96,13 @@ Form4::Form4(Form1* mainWindow)
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
+    // Wide enough for the line of an ordinary day, without cutting it.
+    resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
+                                "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
+                                "suivant 5 h 47 (Europe/Paris)")) +
+                            2 * resume->fontMetrics().averageCharWidth());
 
-    credit = new QLabel;
+    credit = new QLabel(placeDataCredit());
     credit->setObjectName(QStringLiteral("credit"));
     credit->setWordWrap(true);
     credit->setTextFormat(Qt::PlainText);
@@ -86,14 +118,67 @@ Form4::Form4(Form1* mainWindow)
     ville->setFocus();
 }
 
-void Form4::Command1_Click() {
-    const QString placeText = ville->text();
-    if (!placeText.trimmed().isEmpty()) {
-        showErrorBox(this, noMatchingPlaceMessage(placeText));
+void Form4::showPlacesFor(const QString& text) {
+    if (text.size() > longestPlaceText) {
+        placeList_->setPlaces({});
         return;
     }
-    if (latitude->text().trimmed().isEmpty() || longitude->text().trimmed().isEmpty() ||
-        fuseau->text().trimmed().isEmpty()) {
+    placeList_->setPlaces(places_->search(text, listLength));
+}
+
+void Form4::pickPlace(const QModelIndex& entry) {
+    const Place* place = placeList_->placeAt(entry.data(PlaceListModel::rowRole).toInt());
+    if (!place) {
+        return;
+    }
+    ville->setText(place->label());
+    fillFromPlace(*place, ville->text());
+}
+
+void Form4::fillFromPlace(const Place& place, const QString& villeText) {
+    latitude->setText(degreesText(place.latitude));
+    longitude->setText(degreesText(place.longitude));
+    fuseau->setText(place.timeZoneId);
+    pickedPlace_ = &place;
+    pickedText_ = villeText;
+}
+
+const Place* Form4::firstPlaceFor(const QString& text) const {
+    if (text.size() > longestPlaceText) {
+        return nullptr;
+    }
+    const QList<const Place*> found = places_->search(text, 1);
+    if (!found.isEmpty()) {
+        return found.first();
+    }
+    // An entry's whole text, put there without a pick (by a screen reader, or a list entry
+    // highlighted and left): the place of that entry.
+    const qsizetype separator = text.indexOf(labelSeparator);
+    if (separator > 0) {
+        for (const Place* place : places_->search(text.left(separator), listLength)) {
+            if (place->label() == text) {
+                return place;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Form4::Command1_Click() {
+    const QString placeText = ville->text();
+    QString placeName;
+    if (!placeText.trimmed().isEmpty()) {
+        if (!pickedPlace_ || placeText != pickedText_) {
+            const Place* place = firstPlaceFor(placeText);
+            if (!place) {
+                showErrorBox(this, noMatchingPlaceMessage(placeText));
+                return;
+            }
+            fillFromPlace(*place, placeText);
+        }
+        placeName = pickedPlace_->name;
+    } else if (latitude->text().trimmed().isEmpty() || longitude->text().trimmed().isEmpty() ||
+               fuseau->text().trimmed().isEmpty()) {
         showErrorBox(this, missingPlaceMessage());
         return;
     }
@@ -114,11 +199,26 @@ void Form4::Command1_Click() {
         showErrorBox(this, longitudeMessage());
         return;
     }
-    const std::optional<QTimeZone> zone = readTimeZone(fuseau->text(), {});
+    const std::optional<QTimeZone> zone = readTimeZone(fuseau->text(), knownZones_);
     if (!zone) {
         showErrorBox(this, unknownTimeZoneMessage(fuseau->text()));
         return;
     }
+
+    const SkyHourTable sky = computeSkyHourTable(GeoPosition{*north, *east}, *zone, date);
+    if (sky.verdict != SunDayVerdict::Found) {
+        showErrorBox(this, skyRefusalMessage(sky, placeName, date));
+        return;
+    }
+    // The main window ends the program when it closes, so it is only missing during shutdown.
+    if (mainWindow_) {
+        mainWindow_->showHourTable(sky.table);
+    }
+    if (placeName.isEmpty()) {
+        placeName = QStringLiteral("Latitude %1, longitude %2")
+                        .arg(degreesText(*north), degreesText(*east));
+    }
+    resume->setText(summaryLine(sky, placeName, date, QString::fromUtf8(zone->id())));
 }
 
 } // namespace orvaline

@@ -3,28 +3,48 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 
+class QCompleter;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 
 namespace orvaline {
 
 class Form1;
+class PlaceIndex;
+class PlaceListModel;
+struct Place;
 
 class Form4 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Form4(Form1* mainWindow);
+    Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places);
 
 public slots:
     void Command1_Click();
 
 private:
+    void showPlacesFor(const QString& text);
+    void pickPlace(const QModelIndex& entry);
+    void fillFromPlace(const Place& place, const QString& villeText);
+    const Place* firstPlaceFor(const QString& text) const;
+
     QPointer<Form1> mainWindow_;
+    std::shared_ptr<const PlaceIndex> places_;
+    QStringList knownZones_;
+    // The place whose fields the user last took, and the text "Ville" held then.
+    const Place* pickedPlace_ = nullptr;
+    QString pickedText_;
+
+    PlaceListModel* placeList_ = nullptr;
+    QCompleter* placeCompleter_ = nullptr;
     QLineEdit* ville = nullptr;
     QDateEdit* dateJour = nullptr;
     QLineEdit* latitude = nullptr;

@@ -3,6 +3,7 @@
 #include "ruler_column.h"
 
 #include "window_fonts.h"
+#include "window_label.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,6 +15,19 @@ constexpr qreal rulerPointSize = 12.75;
 const QStringList widestNames{QStringLiteral("Saturne"), QStringLiteral("Jupiter"),
                               QStringLiteral("Mercure"), QStringLiteral("Soleil"),
                               QStringLiteral("V\u00e9nus")};
+
+// How far a name's first glyph reaches left of where the name starts ("J", "V" in some faces).
+int leftOverhang(const QFont& font, const QString& name) {
+    return std::max(0, -inkBounds(font, name).left());
+}
+
+// The width a name's ink needs, its overhangs included.
+int inkWidth(const QFont& font, const QString& name) {
+    const QRect ink = inkBounds(font, name);
+    return leftOverhang(font, name) +
+           std::max(QFontMetrics(font).horizontalAdvance(name), ink.right() + 1);
+}
+
 } // namespace
 
 RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, int rowHeight,
@@ -51,7 +65,9 @@ void RulerColumn::setText(const QString& text) {
     text_ = text;
     const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int row = 0; row < rowCount; ++row) {
-        rows_[row]->setText(row < names.size() ? names[row] : QString());
+        const QString name = row < names.size() ? names[row] : QString();
+        rows_[row]->setContentsMargins(leftOverhang(font(), name), 0, 0, 0);
+        rows_[row]->setText(name);
     }
     setAccessibleDescription(text);
 }
@@ -59,10 +75,9 @@ void RulerColumn::setText(const QString& text) {
 void RulerColumn::fitFontToWidth() {
     QFont font = this->font();
     auto widest = [&font] {
-        const QFontMetrics metrics(font);
         int most = 0;
         for (const QString& name : widestNames) {
-            most = std::max(most, metrics.horizontalAdvance(name));
+            most = std::max(most, inkWidth(font, name));
         }
         return most;
     };

@@ -17,7 +17,7 @@ namespace {
 constexpr double scanStep = 600.0;     // seconds
 constexpr double daySeconds = 86400.0; // "within 24 h"
 constexpr double precision = 1e-3;     // seconds: the width at which a crossing is settled
-// No altitude changes faster than the sky turns: 360.99 deg a day, with a margin.
+// No altitude changes faster than the sky turns, 360.99 deg a day (0.00418 deg/s), with a margin.
 constexpr double maxAltitudeRate = 0.00420; // deg/s
 
 enum class Direction { Rising, Setting };
@@ -31,8 +31,8 @@ struct Sample {
     double height;
 };
 
-// A crossing settled to `precision`: `before` is still on the old side of the horizon, `after`
-// already on the new one, from where a search for the next crossing starts.
+// A crossing settled to `precision`, and the first sample known to lie past it, on the new side of
+// the horizon, from where a search for the next crossing starts.
 struct Crossing {
     double instant;
     Sample after;
@@ -90,7 +90,10 @@ std::optional<Crossing> nextCrossing(SunTrack& track, Sample from, double to, Di
     const bool wantsUp = direction == Direction::Rising;
     Sample first = from;
     while (first.instant < to) {
-        const double next = std::min(first.instant + scanStep, to);
+        // Far from the horizon the Sun cannot reach it sooner than its fastest motion allows,
+        // so the step may be longer than the usual one without passing any crossing.
+        const double safe = std::abs(first.height) / maxAltitudeRate;
+        const double next = std::min(first.instant + std::max(scanStep, safe), to);
         const Sample last{next, track.heightAboveHorizon(next)};
         const bool firstUp = isUp(first.height);
         if (firstUp != isUp(last.height)) {

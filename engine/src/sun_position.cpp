@@ -1,10 +1,12 @@
-// The Sun's apparent place after Meeus, Astronomical Algorithms (2nd ed.): the solar coordinates
-// of ch. 25, the nutation of ch. 22 (its terms down to 0.1"), sidereal time after ch. 12, and
-// Espenak and Meeus's polynomials for Delta T. Together they place the Sun within a few arcseconds,
-// which is a fraction of a second in the time of sunrise away from the polar circles.
+// The Sun's apparent place after Meeus, Astronomical Algorithms (2nd ed.), ch. 25 in its higher
+// accuracy: the Earth from VSOP87 (truncated as in appendix III), the nutation of ch. 22 (its
+// terms down to 0.1"), the aberration, sidereal time after ch. 12, and Espenak and Meeus's
+// polynomials for Delta T. Together they place the Sun within about an arcsecond, a small fraction
+// of a second in the time of sunrise away from the polar circles.
 #include "orvaline/sun_position.h"
 
 #include "astro_time.h"
+#include "earth_orbit.h"
 
 #include <cmath>
 
@@ -67,17 +69,19 @@ ApparentSun apparentSun(double instant) {
         astro::daysSinceJ2000(instant) + deltaTSeconds(instant) / astro::secondsPerDay;
     const double t = days / astro::daysPerCentury;
 
-    // Geometric mean longitude, mean anomaly and the orbit's eccentricity (25.2 to 25.4).
-    const double meanLongitude = 280.46646 + t * (36000.76983 + t * 0.0003032);
-    const double meanAnomaly = radians(357.52911 + t * (35999.05029 - t * 0.0001537));
-    const double eccentricity = 0.016708634 - t * (0.000042037 + t * 0.0000001267);
-    const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * std::sin(meanAnomaly) +
-                          (0.019993 - t * 0.000101) * std::sin(2 * meanAnomaly) +
-                          0.000289 * std::sin(3 * meanAnomaly);
-    const double trueLongitude = meanLongitude + centre;
-    const double trueAnomaly = meanAnomaly + radians(centre);
-    const double distance = 1.000001018 * (1 - eccentricity * eccentricity) /
-                            (1 + eccentricity * std::cos(trueAnomaly));
+    // The Sun's geometric place is the Earth's seen the other way round, taken from the dynamical
+    // frame of VSOP87 to FK5 (32.3 and 25.9).
+    const astro::HeliocentricPlace earth = astro::earthPlace(t / 10);
+    const double geometricLongitude = earth.longitude + astro::pi;
+    const double geometricLatitude = -earth.latitude;
+    const double distance = earth.distance;
+    const double fk5Longitude = geometricLongitude - radians(t * (1.397 + t * 0.00031));
+    const double fk5Correction = -0.09033 + 0.03916 *
+                                                (std::cos(fk5Longitude) + std::sin(fk5Longitude)) *
+                                                std::tan(geometricLatitude);
+    const double latitude =
+        geometricLatitude +
+        radians(0.03916 / 3600.0 * (std::cos(fk5Longitude) - std::sin(fk5Longitude)));
 
     // Nutation in longitude and in obliquity, in arcseconds.
     const double node = radians(125.04452 - t * 1934.136261);
@@ -93,12 +97,17 @@ ApparentSun apparentSun(double instant) {
     const double obliquity = radians(meanObliquity + nutationObliquity / 3600.0);
     // Apparent longitude: nutation, and the annual aberration of 20.4898" at 1 au.
     const double longitude =
-        radians(trueLongitude + (nutationLongitude - 20.4898 / distance) / 3600.0);
+        geometricLongitude +
+        radians((fk5Correction + nutationLongitude - 20.4898 / distance) / 3600.0);
 
     ApparentSun sun;
-    sun.rightAscensionDegrees = astro::normalizedDegrees(
-        astro::degrees(std::atan2(std::cos(obliquity) * std::sin(longitude), std::cos(longitude))));
-    sun.declinationDegrees = astro::degrees(std::asin(std::sin(obliquity) * std::sin(longitude)));
+    // 13.3 and 13.4, with the Sun's small ecliptic latitude.
+    sun.rightAscensionDegrees = astro::normalizedDegrees(astro::degrees(std::atan2(
+        std::sin(longitude) * std::cos(obliquity) - std::tan(latitude) * std::sin(obliquity),
+        std::cos(longitude))));
+    sun.declinationDegrees =
+        astro::degrees(std::asin(std::sin(latitude) * std::cos(obliquity) +
+                                 std::cos(latitude) * std::sin(obliquity) * std::sin(longitude)));
     sun.distanceAu = distance;
     sun.equationOfEquinoxesDegrees = nutationLongitude / 3600.0 * std::cos(obliquity);
     return sun;

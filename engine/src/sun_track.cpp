@@ -1,5 +1,6 @@
-// Cubic interpolation over six hours changes the Sun's place by far less than a milliarcsecond:
-// its path bends over months, and the shortest nutation term has a period of two weeks.
+// Cubic interpolation between daily places moves the Sun by a milliarcsecond at most: its path
+// bends over months, and its shortest periodic terms (the Moon's pull on the Earth, the nutation)
+// take two weeks or more. The first day is interpolated between the first two of four places.
 #include "sun_track.h"
 
 #include "astro_time.h"
@@ -13,15 +14,14 @@ namespace orvaline {
 
 namespace {
 
-constexpr double nodeSpacing = 6 * 3600.0;
+constexpr double nodeSpacing = 24 * 3600.0;
 
 } // namespace
 
 SunTrack::SunTrack(GeoPosition where, double origin)
     : longitude_(where.longitudeDegrees),
       sinLatitude_(std::sin(astro::radians(where.latitudeDegrees))),
-      cosLatitude_(std::cos(astro::radians(where.latitudeDegrees))),
-      firstNode_(origin - nodeSpacing) {
+      cosLatitude_(std::cos(astro::radians(where.latitudeDegrees))), firstNode_(origin) {
     nodes_.reserve(16);
 }
 

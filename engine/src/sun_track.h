@@ -1,5 +1,5 @@
 // The Sun's altitude at one place over a few days, cheap to ask many times: the Sun's place is
-// computed every six hours and interpolated in between, while the Earth's rotation is computed
+// computed once a day and interpolated in between, while the Earth's rotation is computed
 // exactly at every instant.
 #pragma once
 

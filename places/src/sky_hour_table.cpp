@@ -13,8 +13,15 @@ namespace orvaline {
 
 namespace {
 
+// A date that the zone's calendar skipped (Samoa went from 29 to 31 December 2011) has no
+// midnight of its own: it begins and ends where the next date begins, an empty day, without
+// sunrise.
 double startOfDay(QDate date, const QTimeZone& zone) {
-    return static_cast<double>(date.startOfDay(zone).toMSecsSinceEpoch()) / 1000.0;
+    QDateTime start = date.startOfDay(zone);
+    if (!start.isValid()) {
+        start = date.addDays(1).startOfDay(zone);
+    }
+    return static_cast<double>(start.toMSecsSinceEpoch()) / 1000.0;
 }
 
 QDateTime inZone(double instant, const QTimeZone& zone) {

@@ -135,10 +135,15 @@ void TestSunEvents::matchesReference() {
         (polar ? polarErrors_ : temperateErrors_).append(error);
         QVERIFY2(error <= tolerance,
                  qPrintable(QStringLiteral("event %1 is %2 s off").arg(i).arg(error)));
+        // The search works on an interpolated Sun; the event must lie on the horizon of the Sun
+        // computed afresh at that instant.
+        const double altitude = orvaline::sunAltitudeDegrees({latitude, longitude}, found[i]);
+        QVERIFY(std::abs(altitude - orvaline::sunriseAltitudeDegrees) < 1e-5);
     }
 }
 
-// Worked examples of Meeus, Astronomical Algorithms (2nd ed.), 12.a, 12.b and 25.a.
+// Worked examples of Meeus, Astronomical Algorithms (2nd ed.), 12.a, 12.b and 25.b (the Sun from
+// VSOP87, apparent place), within about an arcsecond.
 void TestSunEvents::knownPositions_data() {
     QTest::addColumn<double>("instant");
     QTest::addColumn<double>("sidereal");
@@ -152,7 +157,7 @@ void TestSunEvents::knownPositions_data() {
     // 1992-10-13 0 h dynamical time, expressed in UT with the engine's own Delta T.
     const double tdInstant = 718934400.0;
     QTest::newRow("Sun 1992-10-13 0 h TD")
-        << tdInstant - orvaline::deltaTSeconds(tdInstant) << missing << 198.38083 << -7.78500;
+        << tdInstant - orvaline::deltaTSeconds(tdInstant) << missing << 198.378121 << -7.783817;
 }
 
 void TestSunEvents::knownPositions() {
@@ -166,8 +171,8 @@ void TestSunEvents::knownPositions() {
     }
     if (!std::isnan(rightAscension)) {
         const orvaline::ApparentSun sun = orvaline::apparentSun(instant);
-        QVERIFY(std::abs(sun.rightAscensionDegrees - rightAscension) < 1e-3);
-        QVERIFY(std::abs(sun.declinationDegrees - declination) < 1e-3);
+        QVERIFY(std::abs(sun.rightAscensionDegrees - rightAscension) < 3e-4);
+        QVERIFY(std::abs(sun.declinationDegrees - declination) < 3e-4);
     }
 }
 

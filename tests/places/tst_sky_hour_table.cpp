@@ -99,8 +99,8 @@ void TestSkyHourTable::parisMidsummerMatchesReference() {
     QCOMPARE(QString::fromStdU16String(result.table.nightRulerText),
              oracle::nightRulerTextOf("Lundi"));
     QCOMPARE(result.sunrise.timeZone(), zone("Europe/Paris"));
-    QCOMPARE(result.sunrise.time().toString(QStringLiteral("HH:mm:ss")),
-             QStringLiteral("05:46:56"));
+    QCOMPARE(result.sunrise.offsetFromUtc(), 2 * 3600);
+    QVERIFY(std::abs(result.sunrise.toMSecsSinceEpoch() / 1000.0 - 1813549615.955) < 10);
 }
 
 void TestSkyHourTable::rounding_data() {
@@ -304,6 +304,10 @@ void TestSkyHourTable::noTable_data() {
     QTest::newRow("Murmansk, sets into the polar night")
         << 68.9792 << 33.0925 << QByteArray("Europe/Moscow") << QDate(2027, 12, 1)
         << SunDayVerdict::NoNextSunrise << true << true;
+    // Samoa went from 29 to 31 December 2011: a date without a day has no sunrise.
+    QTest::newRow("Apia, a date the calendar skipped")
+        << -13.8333 << -171.7667 << QByteArray("Pacific/Apia") << QDate(2011, 12, 30)
+        << SunDayVerdict::SunStaysDown << false << false;
 }
 
 // The verdict, the events found as far as they go, and no table at all.

@@ -4,16 +4,23 @@
 // boxes show.
 #include "form1.h"
 #include "gui_test_support.h"
+#include "orvaline/place_index.h"
+#include "orvaline/sky_hour_table.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCompleter>
 #include <QDate>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeZone>
 #include <QWindow>
+#include <cmath>
+#include <set>
 
 using namespace guitest;
 
@@ -51,12 +58,14 @@ QStringList cityFields(QWidget* form4) {
 void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
                     const QString& latitude, const QString& longitude, const QString& zone,
                     bool pasted = false) {
-    auto fill = [pasted](QWidget* target, const QString& text) {
+    // Escape closes the completion list that typing opens, as a user does before moving on.
+    auto fill = [pasted, form4](QWidget* target, const QString& text) {
         if (pasted) {
             pasteIntoField(target, text);
         } else {
             fillField(target, text);
         }
+        pressKey(form4, Qt::Key_Escape);
     };
     fill(field(form4, QStringLiteral("latitude")), latitude);
     fill(field(form4, QStringLiteral("longitude")), longitude);
@@ -65,8 +74,105 @@ void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
         typeDate(form4, date);
     }
     fill(field(form4, QStringLiteral("ville")), ville);
-    // Leave no completion list open over the window.
-    pressKey(form4, Qt::Key_Escape);
+}
+
+// The place index as the window has it, loaded once for the expectations of every test.
+const orvaline::PlaceIndex& placeIndex() {
+    static const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+    return index;
+}
+
+const orvaline::Place* firstPlace(const QString& text) {
+    const QList<const orvaline::Place*> found = placeIndex().search(text, 1);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+double readDegrees(const QString& text) {
+    bool ok = false;
+    const double value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
+// The list that opens under "Ville", and its entries as shown.
+QAbstractItemView* placeList(QWidget* form4) {
+    QLineEdit* ville = field(form4, QStringLiteral("ville"));
+    return ville && ville->completer() ? ville->completer()->popup() : nullptr;
+}
+
+QStringList listEntries(QWidget* form4) {
+    QStringList entries;
+    QAbstractItemView* list = placeList(form4);
+    if (list && list->isVisible() && list->model()) {
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            entries.append(list->model()->index(row, 0).data().toString());
+        }
+    }
+    return entries;
+}
+
+// "name=text" for the 52 cells of a table, in the order of cellNames().
+QStringList cellsOf(const orvaline::PlanetaryHourTable& table) {
+    QStringList values;
+    for (const auto* side : {&table.dayBoundaries, &table.nightBoundaries}) {
+        for (const orvaline::HourBoundary& boundary : *side) {
+            values << QString::fromStdU16String(boundary.hour.displayText())
+                   << QString::fromStdU16String(boundary.minute.displayText());
+        }
+    }
+    const QStringList names = cellNames();
+    QStringList cells;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        cells.append(names[i] + QLatin1Char('=') + values.value(i));
+    }
+    return cells;
+}
+
+// The boundaries of a day, from sunrise, sunset and next sunrise given as POSIX seconds: twelve
+// equal parts of each span, each shown as the local clock shows it then, to the nearest minute.
+// Every boundary may read as either of the minutes that `tolerance` seconds on either side of it
+// round to, so that a reference a few seconds from the engine still checks every cell.
+QList<std::set<QString>> boundaryReadings(const QTimeZone& zone, double sunrise, double sunset,
+                                          double nextSunrise, double tolerance) {
+    QList<std::set<QString>> readings;
+    auto addSpan = [&](double from, double to) {
+        for (int k = 0; k <= 12; ++k) {
+            const double instant = from + (to - from) * k / 12;
+            std::set<QString> shown;
+            for (double shift : {-tolerance, 0.0, tolerance}) {
+                const QDateTime local = QDateTime::fromMSecsSinceEpoch(
+                                            qint64(std::floor((instant + shift) * 1000)), zone)
+                                            .addSecs(30);
+                shown.insert(QString::number(local.time().hour()) + QLatin1Char(' ') +
+                             QString::number(local.time().minute()));
+            }
+            readings.append(shown);
+        }
+    };
+    addSpan(sunrise, sunset);
+    addSpan(sunset, nextSunrise);
+    return readings;
+}
+
+// What is wrong with the 52 cells against readings of boundaryReadings(); empty when each cell
+// pair reads as one of its boundary's readings.
+QString readingProblems(const QStringList& shown, const QList<std::set<QString>>& readings) {
+    QStringList problems;
+    for (qsizetype slot = 0; slot < readings.size(); ++slot) {
+        const QString hour = shown.value(2 * slot).section(QLatin1Char('='), 1);
+        const QString minute = shown.value(2 * slot + 1).section(QLatin1Char('='), 1);
+        const QString reading = hour + QLatin1Char(' ') + minute;
+        if (!readings[slot].count(reading)) {
+            QStringList allowed(readings[slot].begin(), readings[slot].end());
+            problems << QStringLiteral("%1 shows %2, expected %3")
+                            .arg(shown.value(2 * slot).section(QLatin1Char('='), 0, 0), reading,
+                                 allowed.join(QStringLiteral(" or ")));
+        }
+    }
+    return problems.join(QStringLiteral("; "));
+}
+
+QString frenchWeekday(QDate date) {
+    return weekdays().value(date.dayOfWeek() - 1);
 }
 
 void closeWithTitleBarButton(QWidget* window) {
@@ -105,8 +211,21 @@ private slots:
     void closeAndReopen();
     void refusals_data();
     void refusals();
+    void placeListFollowsTyping_data();
+    void placeListFollowsTyping();
+    void pickWithTheKeys_data();
+    void pickWithTheKeys();
+    void escapeClosesTheListWithoutAPick();
+    void pressTakesThePlaceAsItStands();
+    void screenReaderFillsAndPresses();
+    void calculation_data();
+    void calculation();
+    void skyRefusals_data();
+    void skyRefusals();
 
 private:
+    QWidget* openWithAnAcceptedTable();
+
     Session session_;
 };
 
@@ -322,6 +441,19 @@ void CityWindowTest::refusals_data() {
     QTest::newRow("time zone with a line break, pasted")
         << QStringList{"", "", "48,85", "2,35", "Europe/\nParis"} << true
         << unknownZone(QStringLiteral("Europe/ Paris"));
+    QTest::newRow("a Ville that matches no place")
+        << QStringList{"Xyzzyq", "", "48,85", "2,35", paris} << false
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.");
+    QTest::newRow("Paris followed by 300 letters, quoted short")
+        << QStringList{QStringLiteral("Paris") + QString(300, QLatin1Char('x')), "", "", "", ""}
+        << true
+        << QStringLiteral(
+               "Aucune ville ne correspond \u00e0 \u00ab\u00a0Paris%1\u2026\u00a0\u00bb.")
+               .arg(QString(35, QLatin1Char('x')));
+    QTest::newRow("a million characters pasted into Ville")
+        << QStringList{QString(1000000, QLatin1Char('a')), "", "", "", ""} << true
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0%1\u2026\u00a0\u00bb.")
+               .arg(QString(40, QLatin1Char('a')));
     QTest::newRow("31/12/1899") << QStringList{"", "31/12/1899", "48,85", "2,35", paris} << false
                                 << badDate;
     QTest::newRow("01/01/2101") << QStringList{"", "01/01/2101", "48,85", "2,35", paris} << false
@@ -333,8 +465,10 @@ void CityWindowTest::refusals() {
     QFETCH(bool, pasted);
     QFETCH(QString, expectedMessage);
     orvaline::Form1* form1 = session_.form1();
-    QWidget* form4 = openCityWindow(form1);
+    QWidget* form4 = openWithAnAcceptedTable();
     QVERIFY(form4);
+    const QStringList tableBefore = shownCells(form1);
+    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
     fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4], pasted);
     const QStringList before = cityFields(form4);
     const QStringList mainWindowBefore = snapshot(form1);
@@ -342,10 +476,379 @@ void CityWindowTest::refusals() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), expectedMessage), QString());
 
     QCOMPARE(snapshot(form1), mainWindowBefore);
+    QCOMPARE(shownCells(form1), tableBefore);
     QVERIFY(form4->isVisible());
     QCOMPARE(cityWindow(), form4);
     QCOMPARE(cityFields(form4), before);
-    QVERIFY(field(form4, QStringLiteral("resume"))->text().isEmpty());
+    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+}
+
+// The city window, after a press that filled the main window from the coordinates of Paris.
+QWidget* CityWindowTest::openWithAnAcceptedTable() {
+    QWidget* form4 = openCityWindow(session_.form1());
+    if (!form4) {
+        return nullptr;
+    }
+    fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("48,8534"),
+                   QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
+    if (!pressCalculate(session_, form4).isEmpty() ||
+        shownCells(session_.form1()) == emptyCells() ||
+        field(form4, QStringLiteral("resume"))->text().isEmpty()) {
+        return nullptr;
+    }
+    return form4;
+}
+
+void CityWindowTest::placeListFollowsTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("par") << "par";
+    QTest::newRow("saint") << "saint";
+    QTest::newRow("st etienne") << "st etienne";
+    QTest::newRow("saint-denis") << "saint-denis";
+    QTest::newRow("nonsense opens no list") << "xqzwv";
+}
+
+void CityWindowTest::placeListFollowsTyping() {
+    QFETCH(QString, typed);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, typed);
+    QStringList expected;
+    for (const orvaline::Place* place : placeIndex().search(typed, 10)) {
+        expected.append(place->label());
+    }
+    QVERIFY(expected.size() <= 10);
+    if (expected.isEmpty()) {
+        QVERIFY(!placeList(form4) || !placeList(form4)->isVisible());
+    } else {
+        QTRY_VERIFY(placeList(form4)->isVisible());
+        QCOMPARE(listEntries(form4), expected);
+    }
+    // Typing picks nothing: the fields below stay empty.
+    QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
+    pressKey(form4, Qt::Key_Escape);
+}
+
+void CityWindowTest::pickWithTheKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("ups");
+    QTest::newRow("lyon, Down, Enter: the first entry") << "lyon" << 1 << 0;
+    QTest::newRow("saint denis, Down twice, Enter: the second homonym") << "saint denis" << 2 << 0;
+    QTest::newRow("saint, Down three times, Up, Enter: the second entry") << "saint" << 3 << 1;
+    QTest::newRow("geneve, Down, Enter") << "geneve" << 1 << 0;
+}
+
+void CityWindowTest::pickWithTheKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(int, ups);
+    const QList<const orvaline::Place*> found = placeIndex().search(typed, 10);
+    QVERIFY2(found.size() >= downs - ups, qPrintable(typed));
+    const orvaline::Place* expected = found.at(downs - ups - 1);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, typed);
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    for (int i = 0; i < downs; ++i) {
+        pressKey(form4, Qt::Key_Down);
+    }
+    for (int i = 0; i < ups; ++i) {
+        pressKey(form4, Qt::Key_Up);
+    }
+    pressKey(form4, Qt::Key_Return);
+    QTRY_VERIFY(!placeList(form4)->isVisible());
+    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), expected->label());
+    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()), expected->latitude);
+    QCOMPARE(readDegrees(field(form4, QStringLiteral("longitude"))->text()), expected->longitude);
+    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), expected->timeZoneId);
+
+    // The press takes the place picked, not the first of its name.
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
+        orvaline::GeoPosition{expected->latitude, expected->longitude},
+        QTimeZone(expected->timeZoneId.toUtf8()), QDate::currentDate());
+    if (sky.verdict == orvaline::SunDayVerdict::Found) {
+        QCOMPARE(shownCells(session_.form1()), cellsOf(sky.table));
+        QVERIFY(field(form4, QStringLiteral("resume"))->text().startsWith(expected->name + ", "));
+    }
+}
+
+void CityWindowTest::escapeClosesTheListWithoutAPick() {
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, QStringLiteral("lyo"));
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    pressKey(form4, Qt::Key_Escape);
+    QTRY_VERIFY(!placeList(form4)->isVisible());
+    QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
+    QVERIFY(form4->isVisible());
+    // The focus stays in "Ville", where typing goes on.
+    QCOMPARE(focusName(), QStringLiteral("ville"));
+    typeText(form4, QStringLiteral("n"));
+    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
+    pressKey(form4, Qt::Key_Escape);
+}
+
+void CityWindowTest::pressTakesThePlaceAsItStands() {
+    orvaline::Form1* form1 = session_.form1();
+    const QList<const orvaline::Place*> homonyms = placeIndex().search(u"saint denis", 10);
+    QVERIFY(homonyms.size() >= 2);
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    // Picked: the second homonym.
+    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, QStringLiteral("saint denis"));
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Return);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+             homonyms.at(1)->latitude);
+
+    // Typed again without a pick: the first place the list shows for it fills the fields.
+    fillField(field(form4, QStringLiteral("ville")), QStringLiteral("saint denis"));
+    pressKey(form4, Qt::Key_Escape);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+             homonyms.at(0)->latitude);
+    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), homonyms.at(0)->timeZoneId);
+    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("saint denis"));
+
+    // An entry's whole text, pasted without a pick, is that entry's place.
+    pasteIntoField(field(form4, QStringLiteral("ville")), homonyms.at(1)->label());
+    pressKey(form4, Qt::Key_Escape);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+             homonyms.at(1)->latitude);
+
+    // After a pick, the fields as they stand: a corrected latitude counts.
+    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("-20,9"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QCOMPARE(field(form4, QStringLiteral("latitude"))->text(), QStringLiteral("-20,9"));
+    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
+        orvaline::GeoPosition{-20.9, homonyms.at(1)->longitude},
+        QTimeZone(homonyms.at(1)->timeZoneId.toUtf8()), QDate::currentDate());
+    if (sky.verdict == orvaline::SunDayVerdict::Found) {
+        QCOMPARE(shownCells(form1), cellsOf(sky.table));
+    }
+}
+
+void CityWindowTest::screenReaderFillsAndPresses() {
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    // A screen reader puts the text into "Ville" and presses the button through their
+    // accessible interfaces: no key, no pick, and the focus stays where it was.
+    QAccessibleInterface* ville =
+        QAccessible::queryAccessibleInterface(field(form4, QStringLiteral("ville")));
+    QVERIFY(ville && ville->editableTextInterface());
+    ville->editableTextInterface()->insertText(0, QStringLiteral("Lyon"));
+    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("Lyon"));
+    typeDate(form4, QStringLiteral("25/12/2027"));
+    QCOMPARE(focusName(), QStringLiteral("dateJour"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+        form4->findChild<QPushButton*>(QStringLiteral("Command1")));
+    QVERIFY(button && button->actionInterface());
+    // The press animates the button first, as a click does, and then runs the command.
+    QLineEdit* zone = field(form4, QStringLiteral("fuseau"));
+    bool pressed = false;
+    const QList<DialogRecord> dialogs = session_.modals().expectDialogs([button, zone, &pressed] {
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        pressed = QTest::qWaitFor([zone] { return !zone->text().isEmpty(); }, 2000);
+    });
+    QVERIFY(pressed);
+    QCOMPARE(dialogProblem(dialogs, QString()), QString());
+    QCOMPARE(focusName(), QStringLiteral("dateJour"));
+
+    const orvaline::Place* lyon = firstPlace(QStringLiteral("Lyon"));
+    QVERIFY(lyon);
+    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), lyon->timeZoneId);
+    const orvaline::SkyHourTable sky =
+        orvaline::computeSkyHourTable(orvaline::GeoPosition{lyon->latitude, lyon->longitude},
+                                      QTimeZone(lyon->timeZoneId.toUtf8()), QDate(2027, 12, 25));
+    QCOMPARE(sky.verdict, orvaline::SunDayVerdict::Found);
+    QCOMPARE(shownCells(form1), cellsOf(sky.table));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(QStringLiteral("Samedi")));
+}
+
+void CityWindowTest::calculation_data() {
+    QTest::addColumn<QString>("ville");     // typed; empty for coordinates alone
+    QTest::addColumn<bool>("pickIt");       // picked with Down and Enter, else left as typed
+    QTest::addColumn<QStringList>("place"); // latitude, longitude, time zone typed when no Ville
+    QTest::addColumn<QDate>("date");
+    // Sunrise, sunset and next sunrise from the reference fixture (POSIX seconds, computed with
+    // astronomy-engine for the fixture's coordinates), and how far from them the cells may be.
+    QTest::addColumn<QList<double>>("reference");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<QString>("summary"); // the whole line; empty: only checked in part
+
+    const QStringList parisCoordinates{"48,8534", "2,3488", "Europe/Paris"};
+    QTest::newRow("Paris picked with the keys, 21/06/2027")
+        << "Paris" << true << QStringList() << QDate(2027, 6, 21)
+        << QList<double>{1813549615.955, 1813607868.723, 1813636029.106} << 10.0
+        << QStringLiteral("Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant "
+                          "5 h 47 (Europe/Paris)");
+    QTest::newRow("Paris by its coordinates, 27/03/2027: a night that springs forward")
+        << "" << false << parisCoordinates << QDate(2027, 3, 27)
+        << QList<double>{1806125971.200, 1806171208.689, 1806212245.113} << 10.0 << "";
+    QTest::newRow("Paris by its coordinates, 30/10/2027: a night that falls back")
+        << "" << false << parisCoordinates << QDate(2027, 10, 30)
+        << QList<double>{1824878027.422, 1824914044.064, 1824964522.699} << 10.0 << "";
+    QTest::newRow("Tromsø by its coordinates, 17/05/2027: the last night before the midnight sun")
+        << "" << false << QStringList{"69.6496", "18.957", "Europe/Oslo"} << QDate(2027, 5, 17)
+        << QList<double>{1810509678.194, 1810592357.813, 1810594861.463} << 60.0 << "";
+    QTest::newRow("Lyon typed and not picked, 25/12/2027")
+        << "lyon" << false << QStringList() << QDate(2027, 12, 25) << QList<double>() << 0.0 << "";
+    QTest::newRow("a village by its coordinates, with a sign and a full stop, 01/01/1900")
+        << "" << false << QStringList{"+45.5", "5.1", " Europe/Paris "} << QDate(1900, 1, 1)
+        << QList<double>() << 0.0 << "";
+    QTest::newRow("the far east of the date line, 31/12/2100")
+        << "" << false << QStringList{"-17,7", "180", "Pacific/Fiji"} << QDate(2100, 12, 31)
+        << QList<double>() << 0.0 << "";
+}
+
+void CityWindowTest::calculation() {
+    QFETCH(QString, ville);
+    QFETCH(bool, pickIt);
+    QFETCH(QStringList, place);
+    QFETCH(QDate, date);
+    QFETCH(QList<double>, reference);
+    QFETCH(double, tolerance);
+    QFETCH(QString, summary);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    const QString dateTyped = date.toString(QStringLiteral("dd/MM/yyyy"));
+    if (ville.isEmpty()) {
+        fillCityFields(form4, QString(), dateTyped, place[0], place[1], place[2]);
+    } else {
+        typeDate(form4, dateTyped);
+        fillField(field(form4, QStringLiteral("ville")), ville);
+        if (pickIt) {
+            QTRY_VERIFY(placeList(form4)->isVisible());
+            pressKey(form4, Qt::Key_Down);
+            pressKey(form4, Qt::Key_Return);
+        } else {
+            pressKey(form4, Qt::Key_Escape);
+        }
+    }
+    QCOMPARE(dateField(form4)->date(), date);
+
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+
+    // The same table as the sky gives for that place and day, all 52 cells and both columns.
+    orvaline::GeoPosition where;
+    QTimeZone zone;
+    QString name;
+    if (ville.isEmpty()) {
+        where = {readDegrees(place[0]), readDegrees(place[1])};
+        zone = QTimeZone(place[2].trimmed().toUtf8());
+    } else {
+        const orvaline::Place* found = firstPlace(ville);
+        QVERIFY(found);
+        where = {found->latitude, found->longitude};
+        zone = QTimeZone(found->timeZoneId.toUtf8());
+        name = found->name;
+    }
+    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(where, zone, date);
+    QCOMPARE(sky.verdict, orvaline::SunDayVerdict::Found);
+    const QStringList shown = shownCells(form1);
+    QCOMPARE(shown, cellsOf(sky.table));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(frenchWeekday(date)));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text2")), nightRulerTextOf(frenchWeekday(date)));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text2")),
+             nightRulerTextOf(frenchWeekday(date)).split(' '));
+    // And the cells agree with a reference computed elsewhere, each in the clock time that
+    // holds at it, across a change of daylight-saving time too.
+    if (!reference.isEmpty()) {
+        QCOMPARE(readingProblems(shown, boundaryReadings(zone, reference[0], reference[1],
+                                                         reference[2], tolerance)),
+                 QString());
+    }
+
+    // The city window stays in front with its fields; the main window is not raised.
+    QVERIFY(form4->isVisible());
+    QCOMPARE(QApplication::activeWindow(), form4);
+    QCOMPARE(dateField(form4)->date(), date);
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    if (!summary.isEmpty()) {
+        QCOMPARE(line, summary);
+    }
+    const QString opening =
+        (name.isEmpty() ? QStringLiteral("Latitude ") : name + QStringLiteral(", "));
+    QVERIFY2(line.startsWith(opening), qPrintable(line));
+    QVERIFY2(line.contains(frenchWeekday(date).toLower() + QLatin1Char(' ') + dateTyped +
+                           QStringLiteral(" : lever ")),
+             qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral("(%1)").arg(QString::fromUtf8(zone.id()))),
+             qPrintable(line));
+}
+
+void CityWindowTest::skyRefusals_data() {
+    QTest::addColumn<QStringList>("fields"); // Ville, Date, Latitude, Longitude, Fuseau horaire
+    QTest::addColumn<QString>("expectedMessage");
+    QTest::addColumn<double>("referenceEvent"); // the reference's sunrise or sunset, or 0
+
+    const orvaline::Place* tromso = firstPlace(QStringLiteral("tromso"));
+    const QString name = tromso ? tromso->name : QStringLiteral("<no Tromsø>");
+    const QStringList coordinates{"69,6496", "18,957", "Europe/Oslo"};
+    QTest::newRow("Tromsø, 21/12/2027: polar night")
+        << QStringList{"tromso", "21/12/2027", "", "", ""}
+        << QStringLiteral("\u00c0 %1, le soleil ne se l\u00e8ve pas le 21/12/2027.").arg(name)
+        << 0.0;
+    QTest::newRow("Tromsø, 21/06/2027: midnight sun")
+        << QStringList{"tromso", "21/06/2027", "", "", ""}
+        << QStringLiteral("\u00c0 %1, le soleil ne se couche pas le 21/06/2027.").arg(name) << 0.0;
+    QTest::newRow("coordinates of Tromsø, 18/05/2027: it rises and stays up")
+        << (QStringList{"", "18/05/2027"} + coordinates)
+        << QStringLiteral("En ce lieu, le soleil se l\u00e8ve le 18/05/2027 \u00e0 %1 mais ne se "
+                          "couche pas dans les vingt-quatre heures qui suivent.")
+        << 1810594861.463;
+    QTest::newRow("coordinates of Tromsø, 27/11/2027: it sets and stays down")
+        << (QStringList{"", "27/11/2027"} + coordinates)
+        << QStringLiteral("En ce lieu, le soleil se couche le 27/11/2027 \u00e0 %1 mais ne se "
+                          "l\u00e8ve plus dans les vingt-quatre heures qui suivent.")
+        << 1827312607.289;
+}
+
+void CityWindowTest::skyRefusals() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, expectedMessage);
+    QFETCH(double, referenceEvent);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openWithAnAcceptedTable();
+    QVERIFY(form4);
+    const QStringList tableBefore = shownCells(form1);
+    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4]);
+    if (referenceEvent != 0) {
+        // The time the message gives is the engine's, within a minute of the reference.
+        const QDate date = QDate::fromString(fields[1], QStringLiteral("dd/MM/yyyy"));
+        const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
+            orvaline::GeoPosition{readDegrees(fields[2]), readDegrees(fields[3])},
+            QTimeZone(fields[4].toUtf8()), date);
+        const QDateTime event =
+            sky.verdict == orvaline::SunDayVerdict::NoSunset ? sky.sunrise : sky.sunset;
+        QVERIFY(event.isValid());
+        QVERIFY(std::fabs(event.toMSecsSinceEpoch() / 1000.0 - referenceEvent) <= 60);
+        const QTime clock = event.addSecs(30).time();
+        expectedMessage = expectedMessage.arg(QStringLiteral("%1 h %2")
+                                                  .arg(clock.hour())
+                                                  .arg(clock.minute(), 2, 10, QLatin1Char('0')));
+    }
+    const QStringList mainWindowBefore = snapshot(form1);
+
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), expectedMessage), QString());
+
+    QCOMPARE(snapshot(form1), mainWindowBefore);
+    QCOMPARE(shownCells(form1), tableBefore);
+    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QVERIFY(form4->isVisible());
 }
 
 QTEST_MAIN(CityWindowTest)

@@ -1,6 +1,6 @@
 // Where the Sun stands in the sky at an instant: its apparent place of date (Meeus, Astronomical
-// Algorithms, 2nd ed., ch. 25 with the nutation of ch. 22), the Earth's rotation (ch. 12) and the
-// altitude seen from a place. Good to a few arcseconds from 1900 to 2100.
+// Algorithms, 2nd ed., ch. 25 from VSOP87, with the nutation of ch. 22), the Earth's rotation
+// (ch. 12) and the altitude seen from a place. Good to about an arcsecond from 1900 to 2100.
 #pragma once
 
 #include "orvaline/geo_position.h"

@@ -1,0 +1,31 @@
+// The entries of the city window's completion list: the places that the index found for the
+// text typed so far, most populous first.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+
+namespace orvaline {
+
+struct Place;
+
+class PlaceListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // The row of the entry, so that an index of the completer's own proxy leads back to it.
+    static constexpr int rowRole = Qt::UserRole;
+
+    explicit PlaceListModel(QObject* parent = nullptr);
+
+    void setPlaces(QList<const Place*> places);
+    const Place* placeAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<const Place*> places_;
+};
+
+} // namespace orvaline
