@@ -45,4 +45,6 @@ endforeach()
 # glibc only fortifies optimised code, and warns in a Debug build that it cannot.
 add_compile_options("$<$<NOT:$<CONFIG:Debug>>:${cpp_flags}>" ${cxx_flags})
 add_link_options(${link_flags})
+# What the packaging tests look at: only a hardened tree makes the package that users get.
+set(ORVALINE_HARDENED ON)
 message(STATUS "Hardening flags: ${cpp_flags} ${cxx_flags} ${link_flags}")

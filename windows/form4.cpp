@@ -10,6 +10,7 @@
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
 #include "place_list_model.h"
+#include "window_placement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -30,6 +31,14 @@ constexpr int listLength = 10;
 constexpr qsizetype longestPlaceText = 200;
 constexpr QStringView labelSeparator = u" \u2014 ";
 
+// A row of the form: its caption, named Label1, Label2... from the top, before its field.
+void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label%1").arg(form->rowCount() + 1));
+    label->setBuddy(field);
+    form->addRow(label, field);
+}
+
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
                     const QString& placeholder) {
     // Any text of any length is taken, judged only at the press, and cheap to show.
@@ -37,7 +46,7 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
     field->setObjectName(name);
     field->setAccessibleName(caption);
     field->setPlaceholderText(placeholder);
-    form->addRow(caption, field);
+    addRow(form, caption, field);
     return field;
 }
 
@@ -50,6 +59,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
+    keepReachable(this);
     setWindowIcon(mainWindow->windowIcon());
     setFont(mainWindow->centralWidget()->font());
 
@@ -72,7 +82,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateJour->setCalendarPopup(true);
-    form->addRow(QStringLiteral("Date"), dateJour);
+    addRow(form, QStringLiteral("Date"), dateJour);
     latitude = addField(form, QStringLiteral("latitude"), QStringLiteral("Latitude"),
                         QStringLiteral("en degrés, nord positif"));
     longitude = addField(form, QStringLiteral("longitude"), QStringLiteral("Longitude"),

@@ -5,8 +5,9 @@ namespace orvaline {
 
 QString Place::label() const {
     QString text = name + QStringLiteral(" — ");
-    if (!region.isEmpty())
+    if (!region.isEmpty()) {
         text += region + QStringLiteral(", ");
+    }
     return text + country;
 }
 

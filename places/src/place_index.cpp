@@ -22,49 +22,56 @@ public:
     bool atEnd() const { return at_ == data_.size(); }
 
     bool expect(const char* bytes, qsizetype size) {
-        if (!need(size) || std::memcmp(data_.constData() + at_, bytes, size_t(size)) != 0)
+        if (!need(size) || std::memcmp(data_.constData() + at_, bytes, size_t(size)) != 0) {
             return ok_ = false;
+        }
         at_ += size;
         return true;
     }
     std::uint32_t u32() {
-        if (!need(4))
+        if (!need(4)) {
             return 0;
+        }
         const auto* p = reinterpret_cast<const unsigned char*>(data_.constData() + at_);
         at_ += 4;
         return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
                std::uint32_t(p[3]) << 24;
     }
     std::uint16_t u16() {
-        if (!need(2))
+        if (!need(2)) {
             return 0;
+        }
         const auto* p = reinterpret_cast<const unsigned char*>(data_.constData() + at_);
         at_ += 2;
         return std::uint16_t(p[0] | p[1] << 8);
     }
     QString string() {
-        if (!need(1))
+        if (!need(1)) {
             return {};
+        }
         const qsizetype length = static_cast<unsigned char>(data_[at_]);
         ++at_;
-        if (!need(length))
+        if (!need(length)) {
             return {};
-        const QString s = QString::fromUtf8(data_.constData() + at_, length);
+        }
+        QString s = QString::fromUtf8(data_.constData() + at_, length);
         at_ += length;
         return s;
     }
     QStringList strings() {
         const std::uint32_t count = u32();
         QStringList list;
-        for (std::uint32_t i = 0; ok_ && i < count; ++i)
+        for (std::uint32_t i = 0; ok_ && i < count; ++i) {
             list.append(string());
+        }
         return list;
     }
 
 private:
     bool need(qsizetype size) {
-        if (ok_ && data_.size() - at_ < size)
+        if (ok_ && data_.size() - at_ < size) {
             ok_ = false;
+        }
         return ok_;
     }
 
@@ -75,8 +82,9 @@ private:
 
 QByteArray readResource(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     return file.readAll();
 }
 
@@ -86,26 +94,30 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
     PlaceIndex index;
     const QByteArray data = readResource(QStringLiteral(":/orvaline/places.bin"));
     TableReader in(data);
-    if (!in.expect(place_table::magic, sizeof place_table::magic))
+    if (!in.expect(place_table::magic, sizeof place_table::magic)) {
         return index;
+    }
     const QStringList regions = in.strings();
     const QStringList countries = in.strings();
     const QStringList zones = in.strings();
     const std::uint32_t count = in.u32();
-    if (!in.ok())
+    if (!in.ok()) {
         return index;
+    }
     index.places_.reserve(count);
     index.firstName_.reserve(count + 1);
-    index.names_.reserve(count * 2);
+    index.names_.reserve(std::size_t{count} * 2);
     for (std::uint32_t i = 0; i < count && in.ok(); ++i) {
         Place place;
         place.name = in.string();
         QString geoName = in.string();
         QString asciiName = in.string();
-        if (geoName.isEmpty())
+        if (geoName.isEmpty()) {
             geoName = place.name;
-        if (asciiName.isEmpty())
+        }
+        if (asciiName.isEmpty()) {
             asciiName = geoName;
+        }
         place.latitude = std::int32_t(in.u32()) / place_table::coordinateScale;
         place.longitude = std::int32_t(in.u32()) / place_table::coordinateScale;
         const std::uint16_t region = in.u16();
@@ -113,40 +125,48 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
         const std::uint16_t zone = in.u16();
         place.population = in.u32();
         if (!in.ok() || (region != place_table::noRegion && region >= regions.size()) ||
-            country >= countries.size() || zone >= zones.size())
+            country >= countries.size() || zone >= zones.size()) {
             return PlaceIndex();
-        if (region != place_table::noRegion)
+        }
+        if (region != place_table::noRegion) {
             place.region = regions[region];
+        }
         place.country = countries[country];
         place.timeZoneId = zones[zone];
 
         index.firstName_.push_back(std::uint32_t(index.names_.size()));
         index.addName(i, place.name);
-        if (geoName != place.name)
+        if (geoName != place.name) {
             index.addName(i, geoName);
-        if (asciiName != geoName)
+        }
+        if (asciiName != geoName) {
             index.addName(i, asciiName);
+        }
         index.places_.push_back(std::move(place));
     }
-    if (!in.ok() || !in.atEnd())
+    if (!in.ok() || !in.atEnd()) {
         return PlaceIndex();
+    }
     index.finishIndex();
     return index;
 }
 
 void PlaceIndex::addName(std::uint32_t place, const QString& name) {
     QStringList words = foldWords(name).words;
-    for (QString& word : words)
-        if (const QStringView full = abbreviationExpansion(word); !full.isEmpty())
+    for (QString& word : words) {
+        if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
             word = full.toString();
+        }
+    }
     NameRef ref{std::uint32_t(nameWords_.size()), std::uint32_t(words.size())};
     // The ASCII name often folds to the same words as GeoNames' own: index it once.
     for (std::uint32_t n = firstName_.back(); n < names_.size(); ++n) {
         const NameRef& other = names_[n];
         if (other.wordCount == ref.wordCount &&
             std::equal(words.cbegin(), words.cend(), nameWords_.begin() + other.firstWord,
-                       [this](const QString& w, WordRef r) { return wordText(r) == w; }))
+                       [this](const QString& w, WordRef r) { return wordText(r) == w; })) {
             return;
+        }
     }
     for (const QString& word : words) {
         const WordRef wordRef{std::uint32_t(words_.size()), std::uint32_t(word.size())};
@@ -185,33 +205,38 @@ bool PlaceIndex::matches(std::uint32_t place,
             while (next < name.wordCount &&
                    std::none_of(alternatives.begin(), alternatives.end(), [&](const QString& a) {
                        return wordText(nameWords_[name.firstWord + next]).startsWith(a);
-                   }))
+                   })) {
                 ++next;
+            }
             if (next == name.wordCount) {
                 all = false;
                 break;
             }
             ++next;
         }
-        if (all)
+        if (all) {
             return true;
+        }
     }
     return false;
 }
 
 QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const {
     QList<const Place*> found;
-    if (limit <= 0 || places_.empty())
+    if (limit <= 0 || places_.empty()) {
         return found;
+    }
     const FoldedWords folded = foldWords(text, longestWord_, mostWords_);
-    if (folded.overLimit || folded.words.isEmpty())
+    if (folded.overLimit || folded.words.isEmpty()) {
         return found;
+    }
 
     std::vector<std::vector<QString>> tokens;
     for (const QString& word : folded.words) {
         std::vector<QString> alternatives{word};
-        if (const QStringView full = abbreviationExpansion(word); !full.isEmpty())
+        if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
             alternatives.push_back(full.toString());
+        }
         tokens.push_back(std::move(alternatives));
     }
 
@@ -237,17 +262,22 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
             bestCount = count;
             best = std::move(ranges);
         }
-        if (bestCount == 0)
+        if (bestCount == 0) {
             return found;
+        }
     }
     std::vector<bool> candidate(places_.size(), false);
-    for (const auto& [first, last] : best)
-        for (auto e = first; e != last; ++e)
+    for (const auto& [first, last] : best) {
+        for (auto e = first; e != last; ++e) {
             candidate[e->place] = true;
+        }
+    }
     // Places are stored most populous first, so the first matches are the answer.
-    for (std::uint32_t p = 0; p < places_.size() && found.size() < limit; ++p)
-        if (candidate[p] && matches(p, tokens))
+    for (std::uint32_t p = 0; p < places_.size() && found.size() < limit; ++p) {
+        if (candidate[p] && matches(p, tokens)) {
             found.append(&places_[p]);
+        }
+    }
     return found;
 }
 

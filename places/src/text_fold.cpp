@@ -46,35 +46,64 @@ public:
         : maxWordLength_(maxWordLength), maxWords_(maxWords) {}
 
     // False once a limit is passed.
-    bool add(char32_t c, int depth = 0) {
+    bool add(char32_t c) {
+        if (c >= 0x80 && QChar::decompositionTag(c) != QChar::NoDecomposition) {
+            // The full decomposition at once: one level of it may still hold letters that
+            // decompose ("ǖ" gives "ü" and a macron).
+            const QString parts =
+                QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+            for (char32_t part : parts.toUcs4()) {
+                if (!addDecomposed(part)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        return addDecomposed(c);
+    }
+
+    bool separator() {
+        if (current_.isEmpty()) {
+            return true;
+        }
+        words_.append(current_);
+        current_.clear();
+        return maxWords_ < 0 || words_.size() <= maxWords_;
+    }
+
+    FoldedWords finish(bool overLimit) {
+        if (!overLimit) {
+            overLimit = !separator();
+        }
+        return {overLimit ? QStringList() : words_, overLimit};
+    }
+
+private:
+    bool addDecomposed(char32_t c) {
         if (c < 0x80) {
-            if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) {
                 return letter(QChar(char16_t(c)));
-            if (c >= u'A' && c <= u'Z')
+            }
+            if (c >= u'A' && c <= u'Z') {
                 return letter(QChar(char16_t(c - u'A' + u'a')));
+            }
             return separator();
         }
         const auto category = QChar::category(c);
         if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-            category == QChar::Mark_Enclosing)
-            return true;
-        const bool letterOrDigit = QChar::isLetterOrNumber(c);
-        if (!letterOrDigit)
-            return separator();
-        if (const QStringView two = ligature(c); !two.isEmpty()) {
-            for (QChar part : two)
-                if (!letter(part))
-                    return false;
+            category == QChar::Mark_Enclosing) {
             return true;
         }
-        if (depth < 4) {
-            const QString parts = QChar::decomposition(c);
-            if (!parts.isEmpty()) {
-                for (char32_t part : parts.toUcs4())
-                    if (!add(part, depth + 1))
-                        return false;
-                return true;
+        if (!QChar::isLetterOrNumber(c)) {
+            return separator();
+        }
+        if (const QStringView two = ligature(c); !two.isEmpty()) {
+            for (QChar part : two) {
+                if (!letter(part)) {
+                    return false;
+                }
             }
+            return true;
         }
         const char32_t folded = QChar::toCaseFolded(c);
         if (QChar::requiresSurrogates(folded)) {
@@ -84,21 +113,6 @@ public:
         return letter(QChar(char16_t(folded)));
     }
 
-    bool separator() {
-        if (current_.isEmpty())
-            return true;
-        words_.append(current_);
-        current_.clear();
-        return maxWords_ < 0 || words_.size() <= maxWords_;
-    }
-
-    FoldedWords finish(bool overLimit) {
-        if (!overLimit)
-            overLimit = !separator();
-        return {overLimit ? QStringList() : words_, overLimit};
-    }
-
-private:
     bool letter(QChar c) {
         current_.append(c);
         return maxWordLength_ < 0 || current_.size() <= maxWordLength_;
@@ -113,12 +127,15 @@ private:
 } // namespace
 
 QStringView abbreviationExpansion(QStringView word) {
-    if (word == u"st")
+    if (word == u"st") {
         return u"saint";
-    if (word == u"ste")
+    }
+    if (word == u"ste") {
         return u"sainte";
-    if (word == u"mt")
+    }
+    if (word == u"mt") {
         return u"mont";
+    }
     return {};
 }
 
@@ -130,8 +147,9 @@ FoldedWords foldWords(QStringView text, qsizetype maxWordLength, qsizetype maxWo
             c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
             ++i;
         }
-        if (!folder.add(c))
+        if (!folder.add(c)) {
             return folder.finish(true);
+        }
     }
     return folder.finish(false);
 }

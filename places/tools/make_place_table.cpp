@@ -34,15 +34,17 @@ namespace {
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    }
     return file.readAll();
 }
 
 QHash<QByteArray, QByteArray> readCatalog(const QString& path) {
     MoCatalog catalog = readMoCatalog(readAll(path));
-    if (!catalog.error.isEmpty())
+    if (!catalog.error.isEmpty()) {
         fail(QStringLiteral("%1: %2").arg(path, catalog.error));
+    }
     return catalog.messages;
 }
 
@@ -51,15 +53,17 @@ std::vector<QList<QByteArray>> readTable(const QString& path, qsizetype minField
     std::vector<QList<QByteArray>> rows;
     const QByteArray data = readAll(path);
     for (const QByteArray& line : data.split('\n')) {
-        if (line.isEmpty() || line.startsWith('#'))
+        if (line.isEmpty() || line.startsWith('#')) {
             continue;
+        }
         QList<QByteArray> fields = line.split('\t');
-        if (fields.size() < minFields)
+        if (fields.size() < minFields) {
             fail(QStringLiteral("%1: a line has %2 fields, %3 expected: %4")
                      .arg(path)
                      .arg(fields.size())
                      .arg(minFields)
                      .arg(QString::fromUtf8(line.left(80))));
+        }
         rows.push_back(std::move(fields));
     }
     return rows;
@@ -76,19 +80,22 @@ FrenchOverrides readOverrides(const QString& path) {
     FrenchOverrides overrides;
     const QString text = QString::fromUtf8(readAll(path));
     for (const QString& line : text.split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#'))
+        if (line.isEmpty() || line.startsWith(u'#')) {
             continue;
+        }
         const QStringList fields = line.split(u'\t');
-        if (fields.size() != 3)
+        if (fields.size() != 3) {
             fail(QStringLiteral("%1: not three tab-separated fields: %2").arg(path, line));
-        if (fields[0] == u"pays")
+        }
+        if (fields[0] == u"pays") {
             overrides.countries.insert(fields[1], fields[2]);
-        else if (fields[0] == u"region")
+        } else if (fields[0] == u"region") {
             overrides.regions.insert(fields[1], fields[2]);
-        else if (fields[0] == u"outre-mer")
+        } else if (fields[0] == u"outre-mer") {
             overrides.overseas.insert(fields[1], fields[2]);
-        else
+        } else {
             fail(QStringLiteral("%1: unknown kind %2").arg(path, fields[0]));
+        }
     }
     return overrides;
 }
@@ -96,11 +103,13 @@ FrenchOverrides readOverrides(const QString& path) {
 // "Salomon, Îles" -> "Îles Salomon"; other inverted names are in the overrides file.
 QString uninvert(const QString& name) {
     const qsizetype comma = name.lastIndexOf(QStringLiteral(", "));
-    if (comma < 0)
+    if (comma < 0) {
         return name;
+    }
     const QString tail = name.mid(comma + 2);
-    if (tail.startsWith(QStringLiteral("Île")))
+    if (tail.startsWith(QStringLiteral("Île"))) {
         return tail + u' ' + name.left(comma);
+    }
     return name;
 }
 
@@ -108,18 +117,21 @@ QHash<QString, QString> frenchCountryNames(const QString& isoJson, const QString
                                            const QString& countryInfo,
                                            const FrenchOverrides& overrides) {
     QHash<QString, QString> names;
-    for (const auto& row : readTable(countryInfo, 5))
+    for (const auto& row : readTable(countryInfo, 5)) {
         names.insert(QString::fromUtf8(row[0]), QString::fromUtf8(row[4]));
+    }
 
     const auto french = readCatalog(isoMo);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(readAll(isoJson), &error);
-    if (doc.isNull())
+    if (doc.isNull()) {
         fail(QStringLiteral("%1: %2").arg(isoJson, error.errorString()));
+    }
     const QJsonArray entries = doc.object().value(QStringLiteral("3166-1")).toArray();
-    if (entries.isEmpty())
+    if (entries.isEmpty()) {
         fail(QStringLiteral("%1: no \"3166-1\" entries").arg(isoJson));
-    for (const QJsonValue& value : entries) {
+    }
+    for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         const QString code = entry.value(QStringLiteral("alpha_2")).toString();
         QString chosen;
@@ -131,11 +143,13 @@ QHash<QString, QString> frenchCountryNames(const QString& isoJson, const QString
                 break;
             }
         }
-        if (!chosen.isEmpty())
+        if (!chosen.isEmpty()) {
             names.insert(code, uninvert(chosen));
+        }
     }
-    for (auto it = overrides.countries.cbegin(); it != overrides.countries.cend(); ++it)
+    for (auto it = overrides.countries.cbegin(); it != overrides.countries.cend(); ++it) {
         names.insert(it.key(), it.value());
+    }
     return names;
 }
 
@@ -158,31 +172,36 @@ QString degrees(double value, QChar positive, QChar negative) {
            (value < 0 ? negative : positive);
 }
 
-// Homonyms in the same region: the same place listed twice (closer than about 10 km) keeps only
-// its more populous entry; distinct places get their coordinates after the region, so that each
-// line of the list reads differently.
+// Homonyms in the same region: the same place listed twice (a city and its township, a town and
+// its district, closer than about 10 km, where sunrise differs by well under a minute) keeps
+// only its more populous entry; distinct places get their coordinates after the region, so that
+// each line of the list reads differently.
 void separateHomonyms(std::vector<Row>& rows) {
     QHash<QString, std::vector<qsizetype>> byLabel;
-    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i)
+    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
         byLabel[rows[i].label()].push_back(i); // rows are most populous first
+    }
     std::vector<bool> dropped(rows.size(), false);
     for (auto it = byLabel.cbegin(); it != byLabel.cend(); ++it) {
         const auto& group = it.value();
-        if (group.size() < 2)
+        if (group.size() < 2) {
             continue;
+        }
         std::vector<qsizetype> kept;
         for (qsizetype i : group) {
             const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](qsizetype k) {
                 return std::abs(rows[k].latitude - rows[i].latitude) < 0.1 &&
                        std::abs(rows[k].longitude - rows[i].longitude) < 0.1;
             });
-            if (duplicate)
+            if (duplicate) {
                 dropped[i] = true;
-            else
+            } else {
                 kept.push_back(i);
+            }
         }
-        if (kept.size() < 2)
+        if (kept.size() < 2) {
             continue;
+        }
         for (qsizetype i : kept) {
             Row& row = rows[i];
             const QString where =
@@ -192,9 +211,11 @@ void separateHomonyms(std::vector<Row>& rows) {
         }
     }
     std::vector<Row> remaining;
-    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i)
-        if (!dropped[i])
+    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
+        if (!dropped[i]) {
             remaining.push_back(std::move(rows[i]));
+        }
+    }
     rows = std::move(remaining);
 }
 
@@ -214,8 +235,9 @@ public:
     }
     void string(const QString& s) {
         const QByteArray utf8 = s.toUtf8();
-        if (utf8.size() > 255)
+        if (utf8.size() > 255) {
             fail(QStringLiteral("name longer than 255 bytes: %1").arg(s));
+        }
         u8(std::uint8_t(utf8.size()));
         out_.append(utf8);
     }
@@ -231,10 +253,12 @@ class StringTable {
 public:
     std::uint16_t index(const QString& s) {
         const auto found = indices_.constFind(s);
-        if (found != indices_.cend())
+        if (found != indices_.cend()) {
             return found.value();
-        if (strings_.size() >= place_table::noRegion)
+        }
+        if (strings_.size() >= place_table::noRegion) {
             fail(QStringLiteral("too many distinct strings"));
+        }
         const auto i = std::uint16_t(strings_.size());
         strings_.append(s);
         indices_.insert(s, i);
@@ -242,8 +266,9 @@ public:
     }
     void write(TableWriter& out) const {
         out.u32(std::uint32_t(strings_.size()));
-        for (const QString& s : strings_)
+        for (const QString& s : strings_) {
             out.string(s);
+        }
     }
 
 private:
@@ -253,40 +278,47 @@ private:
 
 void writeFile(const QString& path, const QByteArray& data) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
         fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.size() < 2)
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() < 2) {
         fail(QStringLiteral("usage: make_place_table NAME=PATH... TABLE_OUT ZONES_OUT"));
+    }
     const QString zonesOut = args.takeLast();
     const QString tableOut = args.takeLast();
     QHash<QString, QString> in;
     for (const QString& arg : args) {
         const qsizetype eq = arg.indexOf(u'=');
-        if (eq < 1)
+        if (eq < 1) {
             fail(QStringLiteral("not NAME=PATH: %1").arg(arg));
+        }
         in.insert(arg.left(eq), arg.mid(eq + 1));
     }
     for (const char* key : {"cities", "admin1", "countryinfo", "geonames-mo", "iso-json", "iso-mo",
-                            "tzdata-zi", "zone-tab", "overrides"})
-        if (!in.contains(QLatin1String(key)))
+                            "tzdata-zi", "zone-tab", "overrides"}) {
+        if (!in.contains(QLatin1String(key))) {
             fail(QStringLiteral("missing input %1=PATH").arg(QLatin1String(key)));
+        }
+    }
 
     const FrenchOverrides overrides = readOverrides(in[QStringLiteral("overrides")]);
     const QHash<QString, QString> countries =
         frenchCountryNames(in[QStringLiteral("iso-json")], in[QStringLiteral("iso-mo")],
                            in[QStringLiteral("countryinfo")], overrides);
     QHash<QString, QString> regions;
-    for (const auto& row : readTable(in[QStringLiteral("admin1")], 2))
+    for (const auto& row : readTable(in[QStringLiteral("admin1")], 2)) {
         regions.insert(QString::fromUtf8(row[0]), QString::fromUtf8(row[1]));
-    for (auto it = overrides.regions.cbegin(); it != overrides.regions.cend(); ++it)
+    }
+    for (auto it = overrides.regions.cbegin(); it != overrides.regions.cend(); ++it) {
         regions.insert(it.key(), it.value());
+    }
     const auto frenchNames = readCatalog(in[QStringLiteral("geonames-mo")]);
     const ZoneLinks links(QString::fromUtf8(readAll(in[QStringLiteral("tzdata-zi")])),
                           QString::fromUtf8(readAll(in[QStringLiteral("zone-tab")])));
@@ -303,8 +335,9 @@ int main(int argc, char** argv) {
         bool latOk = false, lonOk = false;
         row.latitude = f[4].toDouble(&latOk);
         row.longitude = f[5].toDouble(&lonOk);
-        if (!latOk || !lonOk || std::abs(row.latitude) > 90 || std::abs(row.longitude) > 180)
+        if (!latOk || !lonOk || std::abs(row.latitude) > 90 || std::abs(row.longitude) > 180) {
             fail(QStringLiteral("bad coordinates for %1").arg(row.geoName));
+        }
         const QString code = QString::fromUtf8(f[8]);
         if (overrides.overseas.contains(code)) {
             row.region = overrides.overseas.value(code);
@@ -313,20 +346,24 @@ int main(int argc, char** argv) {
             row.region = regions.value(code + u'.' + QString::fromUtf8(f[10]));
             row.country = countries.value(code);
         }
-        if (row.country.isEmpty())
+        if (row.country.isEmpty()) {
             fail(QStringLiteral("no name for the country %1").arg(code));
+        }
         row.population = f[14].toLongLong();
         const QString zone = QString::fromUtf8(f[17]);
         row.zone = links.current(zone);
-        if (row.zone != zone)
+        if (row.zone != zone) {
             replacedZones.insert(zone, row.zone);
-        if (!QTimeZone::isTimeZoneIdAvailable(row.zone.toUtf8()))
+        }
+        if (!QTimeZone::isTimeZoneIdAvailable(row.zone.toUtf8())) {
             fail(QStringLiteral("time zone %1 of %2 is unknown to QTimeZone")
                      .arg(row.zone, row.geoName));
+        }
         rows.push_back(std::move(row));
     }
-    if (rows.empty())
+    if (rows.empty()) {
         fail(QStringLiteral("no places read"));
+    }
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.population != b.population ? a.population > b.population
                                             : a.geonameId < b.geonameId;
@@ -356,17 +393,20 @@ int main(int argc, char** argv) {
     writeFile(tableOut, table.bytes());
 
     QStringList zoneIds;
-    for (const QString& id : links.recommendedIds())
-        if (QTimeZone::isTimeZoneIdAvailable(id.toUtf8()))
+    for (const QString& id : links.recommendedIds()) {
+        if (QTimeZone::isTimeZoneIdAvailable(id.toUtf8())) {
             zoneIds.append(id);
+        }
+    }
     zoneIds.append(QStringLiteral("UTC"));
     zoneIds.sort();
     zoneIds.removeDuplicates();
     writeFile(zonesOut, zoneIds.join(u'\n').toUtf8() + '\n');
 
-    for (auto it = replacedZones.cbegin(); it != replacedZones.cend(); ++it)
+    for (auto it = replacedZones.cbegin(); it != replacedZones.cend(); ++it) {
         std::printf("make_place_table: time zone %s -> %s\n", qPrintable(it.key()),
                     qPrintable(it.value()));
+    }
     std::printf("make_place_table: %zu places, %lld bytes\n", rows.size(),
                 static_cast<long long>(table.bytes().size()));
     return 0;

@@ -16,8 +16,9 @@ public:
     MoReader(const QByteArray& data, bool swapped) : data_(data), swapped_(swapped) {}
 
     bool word(qsizetype at, std::uint32_t& out) const {
-        if (at < 0 || at + 4 > data_.size())
+        if (at < 0 || at + 4 > data_.size()) {
             return false;
+        }
         const auto* p = reinterpret_cast<const unsigned char*>(data_.constData() + at);
         out = swapped_ ? (std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 |
                           std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]))
@@ -30,10 +31,12 @@ public:
     bool string(std::uint32_t table, std::uint32_t index, QByteArray& out) const {
         std::uint32_t length = 0, offset = 0;
         const qsizetype entry = qsizetype(table) + qsizetype(index) * 8;
-        if (!word(entry, length) || !word(entry + 4, offset))
+        if (!word(entry, length) || !word(entry + 4, offset)) {
             return false;
-        if (qsizetype(offset) + qsizetype(length) > data_.size())
+        }
+        if (qsizetype(offset) + qsizetype(length) > data_.size()) {
             return false;
+        }
         out = data_.mid(offset, length);
         return true;
     }
@@ -70,8 +73,9 @@ MoCatalog readMoCatalog(const QByteArray& data) {
             catalog.error = QStringLiteral("message %1 lies outside the file").arg(i);
             return catalog;
         }
-        if (!id.isEmpty())
+        if (!id.isEmpty()) {
             catalog.messages.insert(id, text);
+        }
     }
     return catalog;
 }

@@ -44,15 +44,19 @@ private slots:
                                           << "Sainte-Foy-lès-Lyon — Rhône-Alpes, France";
         QTest::newRow("abbreviation mt") << "mt de marsan"
                                          << "Mont-de-Marsan — Aquitaine, France";
+        QTest::newRow("region named in French by hand") << "munich"
+                                                        << "Munich — Bavière, Allemagne";
+        QTest::newRow("country named in French by hand") << "moscou"
+                                                         << "Moscou — Moscou, Russie";
         QTest::newRow("geneve") << "geneve"
                                 << "Genève — Genève, Suisse";
         QTest::newRow("montreal") << "montreal"
                                   << "Montréal — Québec, Canada";
         QTest::newRow("pekin, its French name") << "pekin"
-                                                << "Pékin — Beijing, Chine";
+                                                << "Pékin — Pékin, Chine";
         QTest::newRow("beijing, GeoNames' name") << "beijing"
-                                                 << "Pékin — Beijing, Chine";
-        const QString cairo = QStringLiteral("Le Caire — Muḩāfaz̧at al Qāhirah, Égypte");
+                                                 << "Pékin — Pékin, Chine";
+        const QString cairo = QStringLiteral("Le Caire — Gouvernorat du Caire, Égypte");
         QTest::newRow("le caire") << "le caire" << cairo;
         QTest::newRow("cairo") << "cairo" << cairo;
         QTest::newRow("prefix of a word, most populous first") << "par"

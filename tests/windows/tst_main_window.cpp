@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +89,8 @@ private slots:
     void panelGeometry();
     void panelInside_data();
     void panelInside();
+    void etchedPanelFrames_data();
+    void etchedPanelFrames();
     void cellsEmptyAtStart();
     void onlyFixedTextsAtStart();
     void verticalBarColours();
@@ -244,6 +247,48 @@ void MainWindowTest::panelGeometry() {
     QCOMPARE(frame->title(), title);
     QCOMPARE(frame->geometry(), geometry);
     QVERIFY(frame->isVisible());
+}
+
+void MainWindowTest::etchedPanelFrames_data() {
+    QTest::addColumn<QString>("panelName");
+    QTest::addColumn<QString>("side");
+    for (const char* name : {"Frame3", "Frame4"}) {
+        for (const char* side : {"left", "top", "right", "bottom"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 side").arg(name, side)))
+                << name << side;
+        }
+    }
+}
+
+void MainWindowTest::etchedPanelFrames() {
+    QFETCH(QString, panelName);
+    QFETCH(QString, side);
+    QWidget* frame = panel(session_.form1(), panelName);
+    QVERIFY(frame);
+    const QImage image = frame->grab().toImage();
+    const QString dark = frame->palette().color(QPalette::Mid).name();
+    const QString light = frame->palette().color(QPalette::Light).name();
+    auto at = [&image](int x, int y) { return QColor(image.pixel(x, y)).name(); };
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    // The top line runs through the middle of the title's line.
+    const int top = QFontMetrics(frame->font()).height() / 2;
+    // From the outside in: dark then light on the left and at the top, light then dark on the
+    // right and at the bottom, both lines inside the panel.
+    QStringList shown;
+    QStringList expected{dark, light};
+    if (side == QLatin1String("left")) {
+        shown = {at(0, bottom / 2), at(1, bottom / 2)};
+    } else if (side == QLatin1String("top")) {
+        shown = {at(right * 3 / 4, top), at(right * 3 / 4, top + 1)};
+    } else if (side == QLatin1String("right")) {
+        shown = {at(right, bottom / 2), at(right - 1, bottom / 2)};
+        expected = {light, dark};
+    } else {
+        shown = {at(right / 2, bottom), at(right / 2, bottom - 1)};
+        expected = {light, dark};
+    }
+    QCOMPARE(shown, expected);
 }
 
 void MainWindowTest::panelInside_data() {

@@ -16,7 +16,8 @@ namespace orvaline {
 class PlaceIndex {
 public:
     static PlaceIndex loadBuiltIn(); // reads the table compiled into the program; call only
-                                     // when the city window first opens (never at start-up)
+                                     // when the city window first opens (never at start-up).
+                                     // Empty if the table does not read: a broken build.
     // Up to `limit` places for a typed text, most populous first; empty for an empty text.
     // Every word of the text must begin a word of one of the place's names, in order; case,
     // accents and punctuation do not count, and "st", "ste", "mt" also stand for saint,
