@@ -13,6 +13,7 @@
 # to be answered (the weekday), and the CPU time of the 3 s after the press (judging, computing,
 # painting the cells that show the text).
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -345,6 +346,7 @@ def main():
                 os.kill(int(os.environ["DBUS_SESSION_BUS_PID"]), signal.SIGTERM)
             except (OSError, ValueError):
                 pass
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
