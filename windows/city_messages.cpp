@@ -2,11 +2,13 @@
 // are cut to a length that a message box can show.
 #include "city_messages.h"
 
+#include "coordinate_fields.h"
 #include "orvaline/local_clock.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <cmath>
 
 namespace orvaline {
 
@@ -101,6 +103,13 @@ QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate dat
         .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date),
              clockText(sky.table.dayBoundaries.front()), clockText(sky.table.dayBoundaries.back()),
              clockText(sky.table.nightBoundaries.back()), zoneId);
+}
+
+QString coordinatesText(double north, double east) {
+    // French writes O for ouest.
+    return QStringLiteral("%1\u00b0 %2, %3\u00b0 %4")
+        .arg(degreesText(std::fabs(north)), north < 0 ? QStringLiteral("S") : QStringLiteral("N"),
+             degreesText(std::fabs(east)), east < 0 ? QStringLiteral("O") : QStringLiteral("E"));
 }
 
 QString clockText(const QDateTime& instant) {

@@ -28,6 +28,8 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId);
 
+// "45,76° N, 4,84° E": a point that is no known place, for the summary line.
+QString coordinatesText(double north, double east);
 // "5 h 47": the local clock time of an instant, rounded as the main window's cells are.
 QString clockText(const QDateTime& instant);
 QString clockText(const HourBoundary& boundary);
