@@ -74,6 +74,11 @@ QString dateRangeMessage() {
     return QStringLiteral("La date doit \u00eatre comprise entre le 01/01/1900 et le 31/12/2100.");
 }
 
+QString skippedDateMessage(QDate date, const QString& zoneId) {
+    return QStringLiteral("Le %1 n'existe pas dans le fuseau horaire %2.")
+        .arg(dateText(date), zoneId);
+}
+
 QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date) {
     const QString where = atPlace(placeName);
     switch (sky.verdict) {

@@ -21,6 +21,9 @@ QString latitudeMessage();
 QString longitudeMessage();
 QString unknownTimeZoneMessage(const QString& typedZone);
 QString dateRangeMessage();
+// A date that the zone's calendar skipped: "Le 30/12/2011 n'existe pas dans le fuseau horaire
+// Pacific/Apia."
+QString skippedDateMessage(QDate date, const QString& zoneId);
 
 // Why the sky gives no table for that day; an empty place name stands for the typed coordinates.
 QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date);

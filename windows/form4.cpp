@@ -226,6 +226,10 @@ void Form4::Command1_Click() {
     }
 
     const SkyHourTable sky = computeSkyHourTable(GeoPosition{*north, *east}, *zone, date);
+    if (sky.dateSkipped) {
+        showErrorBox(this, skippedDateMessage(date, QString::fromUtf8(zone->id())));
+        return;
+    }
     if (sky.verdict != SunDayVerdict::Found) {
         showErrorBox(this, skyRefusalMessage(sky, placeName, date));
         return;

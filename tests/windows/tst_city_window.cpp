@@ -883,6 +883,10 @@ void CityWindowTest::skyRefusals_data() {
         << QStringLiteral("En ce lieu, le soleil se couche le 27/11/2027 \u00e0 %1 mais ne se "
                           "l\u00e8ve plus dans les vingt-quatre heures qui suivent.")
         << 1827312607.289;
+    // Samoa went from 29 to 31 December 2011, across the date line: the date is what is wrong.
+    QTest::newRow("Apia, 30/12/2011: a date the time zone skipped")
+        << QStringList{"", "30/12/2011", "-13,8333", "-171,7667", "Pacific/Apia"}
+        << QStringLiteral("Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia.") << 0.0;
 }
 
 void CityWindowTest::skyRefusals() {
