@@ -6,6 +6,7 @@
 #include "gui_test_support.h"
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
+#include "verdict_names.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
