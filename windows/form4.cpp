@@ -27,9 +27,10 @@ namespace orvaline {
 namespace {
 
 constexpr int listLength = 10;
-// No place has a name this long; a longer text (a pasted page) is looked up no further.
+// The search reads a text to its end, some 20 ms for a pasted page of a million characters: ten
+// times a keystroke's share. No entry of the list is this long (the longest, about 80), so a
+// longer text is refused before the search.
 constexpr qsizetype longestPlaceText = 200;
-constexpr QStringView labelSeparator = u" \u2014 ";
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field.
 void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
@@ -171,7 +172,7 @@ const Place* Form4::firstPlaceFor(const QString& text) const {
     }
     // An entry's whole text, put there without a pick (by a screen reader, or a list entry
     // highlighted and left): the place of that entry.
-    const qsizetype separator = text.indexOf(labelSeparator);
+    const qsizetype separator = text.indexOf(placeLabelSeparator);
     if (separator > 0) {
         for (const Place* place : places_->search(text.left(separator), listLength)) {
             if (place->label() == text) {

@@ -4,7 +4,8 @@
 namespace orvaline {
 
 QString Place::label() const {
-    QString text = name + QStringLiteral(" — ");
+    QString text = name;
+    text += placeLabelSeparator;
     if (!region.isEmpty()) {
         text += region + QStringLiteral(", ");
     }

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace orvaline {
+
+// Between a place's name and its region and country in an entry of the list.
+inline constexpr QStringView placeLabelSeparator = u" \u2014 ";
 
 struct Place {
     QString name;    // French name where one exists, else GeoNames' name
