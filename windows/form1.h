@@ -5,6 +5,7 @@
 // (MnuEntrer_Click, Command1_Click). What the short names abbreviate:
 //
 //   Form1, Form2, Form3   the main, input and About windows
+//   Form4                 the city window "Ville et date"
 //   Frame<n>              a frame: a group frame, or in the main window a plain vertical bar
 //   Label<n>              a label (a fixed text)
 //   Text<n>               a multi-line text box: the ruler columns of the main window
@@ -12,7 +13,7 @@
 //   Picture<n>            a picture box: the About window's banner
 //   Mnu...                a menu or menu command: MnuFichier, MnuQuitterItem (the item
 //                         "Quitter" under "Fichier"), MnuEntrer ("Entrer les informations"),
-//                         MnuHelp ("?")
+//                         MnuVille ("Choisir la ville et la date"), MnuHelp ("?")
 //   EhdebN                entrée, heure de début: the sunrise hour (the day begins at sunrise)
 //   EmdebN                entrée, minutes de début: the sunrise minutes
 //   EhfinN                entrée, heure de fin: the sunset hour (the day ends at sunset)
@@ -20,9 +21,15 @@
 //                         (the closing N reads as "nombre": each field takes a number)
 //   jour                  the weekday box
 //   h<n>, m<n>            heure, minutes: the start time of planetary hour n in a panel
+//   ville, dateJour       in the city window: the place ("Ville") and the date ("Date")
+//   latitude, longitude   in the city window: the point's coordinates in degrees
+//   fuseau                in the city window: the time zone ("Fuseau horaire")
+//   resume                in the city window: résumé, the line that sums up a calculation
+//   credit                in the city window: the credit line for the place data
 //
 // The numbers only count controls within one window: Label1 is the hour number "1" in the main
-// window, the sunrise question in the input window and the version in the About window; Frame1
+// window, the sunrise question in the input window, the version in the About window and the
+// caption "Ville" in the city window (Label1 to Label5 caption its five fields); Frame1
 // is the white bar of "Jour" in the main window and the weekday group in the input window. A name
 // followed by an index, such as h1(0) and h1(1) or Label28(0) to Label28(25), is one of a group of
 // controls under that name.
