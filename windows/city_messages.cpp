@@ -48,7 +48,11 @@ QString quotedText(const QString& text) {
 }
 
 QString noMatchingPlaceMessage(const QString& typedPlace) {
-    return QStringLiteral("Aucune ville ne correspond \u00e0 %1.").arg(quotedText(typedPlace));
+    // A village missing from the list is still within reach: the message says how.
+    return QStringLiteral("Aucune ville ne correspond \u00e0 %1. Laissez \u00ab\u00a0Ville\u00a0"
+                          "\u00bb vide pour calculer avec la latitude, la longitude et le fuseau "
+                          "horaire.")
+        .arg(quotedText(typedPlace));
 }
 
 QString missingPlaceMessage() {

@@ -186,6 +186,10 @@ void closeWithTitleBarButton(QWidget* window) {
 
 const QString missingPlace = QStringLiteral(
     "Choisissez une ville, ou indiquez la latitude, la longitude et le fuseau horaire.");
+// What follows a place that matches nothing: the other way to give a place.
+const QString emptyVilleHint = QStringLiteral(
+    " Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la latitude, la longitude "
+    "et le fuseau horaire.");
 const QString badLatitude = QStringLiteral(
     "La latitude doit \u00eatre un nombre de degr\u00e9s entre -90 et 90, par exemple 48,85.");
 const QString badLongitude = QStringLiteral(
@@ -462,16 +466,19 @@ void CityWindowTest::refusals_data() {
         << unknownZone(QStringLiteral("Europe/ Paris"));
     QTest::newRow("a Ville that matches no place")
         << QStringList{"Xyzzyq", "", "48,85", "2,35", paris} << false
-        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.");
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.") +
+               emptyVilleHint;
     QTest::newRow("Paris followed by 300 letters, quoted short")
         << QStringList{QStringLiteral("Paris") + QString(300, QLatin1Char('x')), "", "", "", ""}
         << true
-        << QStringLiteral(
-               "Aucune ville ne correspond \u00e0 \u00ab\u00a0Paris%1\u2026\u00a0\u00bb.")
+        << (QStringLiteral(
+                "Aucune ville ne correspond \u00e0 \u00ab\u00a0Paris%1\u2026\u00a0\u00bb.") +
+            emptyVilleHint)
                .arg(QString(35, QLatin1Char('x')));
     QTest::newRow("a million characters pasted into Ville")
         << QStringList{QString(1000000, QLatin1Char('a')), "", "", "", ""} << true
-        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0%1\u2026\u00a0\u00bb.")
+        << (QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0%1\u2026\u00a0\u00bb.") +
+            emptyVilleHint)
                .arg(QString(40, QLatin1Char('a')));
     QTest::newRow("31/12/1899") << QStringList{"", "31/12/1899", "48,85", "2,35", paris} << false
                                 << badDate;
