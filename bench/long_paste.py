@@ -3,14 +3,17 @@
 # Xvfb with openbox and a screen reader's bus (AT-SPI), the text goes to the clipboard with xclip
 # and into a field with Ctrl+V from xdotool, and the program's CPU time comes from /proc.
 #
-#   bench/long_paste.py PROGRAM [LENGTH ...]      (default lengths: 1000000 10000000)
+#   bench/long_paste.py [--goals] PROGRAM [LENGTH ...]   (default lengths: 1000000 10000000)
 #
 # For every length and for two fields (the sunrise hour and the weekday's edit) it prints one
-# Markdown row: how long the paste takes to land, the CPU share while idling with the field
-# focused, how long the program takes to answer a screen reader, a key and a click, how long the
-# press takes to show its table (the sunrise hour) or to be answered (the weekday), and the CPU
-# time the press costs in the 3 s after it (judging, computing, painting the cells that show it).
+# Markdown row, or with --goals four rows in bench/run's form (measure, figure, goal, met): how
+# long the paste takes to land, the CPU share while idling with the field focused, how long the
+# program takes to answer a screen reader, a key that moves the cursor, a typed character that
+# changes the text and a click, how long the press takes to show its table (the sunrise hour) or
+# to be answered (the weekday), and the CPU time of the 3 s after the press (judging, computing,
+# painting the cells that show the text).
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -191,16 +194,14 @@ def clipboard(text):
     return owner
 
 
-def fmt(seconds):
-    return "no answer in %g s" % TIMEOUT if seconds is None else "%.2f s" % seconds
-
 
 COLUMNS = ["paste lands", "CPU idling focused", "screen reader answers", "key answered",
-           "click answered", "press answered", "CPU of the press"]
+           "typed character answered", "click answered", "press answered", "CPU of the press"]
 
 
 def measure(path, length, field):
-    """One row; a step that fails or times out, and every step after it, reads "no answer"."""
+    """The figures of one row, by column; a step that fails or times out, and every step after
+    it, has None."""
     row = {}
     try:
         measure_steps(path, length, field, row)
@@ -210,8 +211,42 @@ def measure(path, length, field):
         for program in programs:
             program.close()
         programs.clear()
-    cells = [row.get(column, "no answer") for column in COLUMNS]
-    return [field, f"{length:,}".replace(",", " ")] + cells
+    return row
+
+
+def shown(column, value):
+    if value is None:
+        return "no answer"
+    if column == "CPU idling focused":
+        return "%.1f %%" % (100 * value)
+    if column == "CPU of the press":
+        return "%.0f ms" % (1000 * value)
+    return "%.2f s" % value
+
+
+# What the program must do however long the text: the paste lands and the press answers within
+# 3 s, idling costs at most 5 % of a core, and a screen reader, a key and a click are answered at
+# once (within a fifth of a second).
+def goal_rows(length, field, row):
+    where = "the sunrise hour" if field == "Heure du lever du soleil" else "the weekday's edit"
+    answers = [row.get(c) for c in ("screen reader answers", "key answered", "click answered")]
+    slowest = None if None in answers else max(answers)
+    checks = [("paste lands", row.get("paste lands"), 3.0, "%.2f s", "≤ 3 s"),
+              ("CPU idling focused", row.get("CPU idling focused"), 0.05, None, "≤ 5 %"),
+              ("slowest answer to a screen reader, a key, a click", slowest, 0.2, "%.2f s",
+               "≤ 0.2 s"),
+              ("press answered", row.get("press answered"), 3.0, "%.2f s", "≤ 3 s")]
+    pasted = f"{length:,}".replace(",", " ")
+    lines = []
+    for what, value, goal, form, goal_text in checks:
+        if value is None:
+            figure, met = "no answer", "**no**"
+        else:
+            figure = "%.1f %%" % (100 * value) if form is None else form % value
+            met = "yes" if value <= goal else "**no**"
+        lines.append(f"| Long paste, {pasted} characters into {where} (Xvfb, openbox, AT-SPI): "
+                     f"{what} | {figure} | {goal_text} | {met} |")
+    return lines
 
 
 programs = []
@@ -240,23 +275,31 @@ def measure_steps(path, length, field, row):
     start = time.monotonic()
     xdo("key", "ctrl+v")
     landed = wait_for(lambda: target.queryText().characterCount == len(text))
-    row["paste lands"] = fmt(None if landed is None else time.monotonic() - start)
+    row["paste lands"] = None if landed is None else time.monotonic() - start
     stop(owner)
 
     time.sleep(1.0)
     cpu_before, wall_before = cpu_seconds(program.pid), time.monotonic()
     time.sleep(IDLE_SECONDS)
     idle = (cpu_seconds(program.pid) - cpu_before) / (time.monotonic() - wall_before)
-    row["CPU idling focused"] = "%.1f %%" % (100 * idle)
+    row["CPU idling focused"] = idle
 
     start = time.monotonic()
     reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
-    row["screen reader answers"] = fmt(None if reader is None else time.monotonic() - start)
+    row["screen reader answers"] = None if reader is None else time.monotonic() - start
     xdo("key", "Home")
-    row["key answered"] = fmt(wait_for(lambda: target.queryText().caretOffset == 0))
+    row["key answered"] = wait_for(lambda: target.queryText().caretOffset == 0)
+    # A typed character changes the text, which QLineEdit lays out again whole; Backspace takes
+    # it away again before the press.
+    start = time.monotonic()
+    xdo("type", "7")
+    typed = wait_for(lambda: target.queryText().characterCount == len(text) + 1)
+    row["typed character answered"] = None if typed is None else time.monotonic() - start
+    xdo("key", "BackSpace")
+    wait_for(lambda: target.queryText().characterCount == len(text))
     other = program.fields["Minutes du coucher du soleil"]
     xdo("mousemove", *map(str, centre(other)), "click", "1")
-    row["click answered"] = fmt(wait_for(lambda: focused(other)))
+    row["click answered"] = wait_for(lambda: focused(other))
 
     x, y = centre(program.button)
     cpu_before = cpu_seconds(program.pid)
@@ -266,26 +309,36 @@ def measure_steps(path, length, field, row):
         press = wait_for(lambda: program.day_ruler.description != "")
     else:
         press = wait_for(lambda: focused(program.button))
-    row["press answered"] = fmt(None if press is None else time.monotonic() - start)
+    row["press answered"] = None if press is None else time.monotonic() - start
     # What the press costs: judging the text, the table, and painting the cells that show it.
     # The focus has left the long field, whose cursor no longer blinks.
     time.sleep(3.0)
-    row["CPU of the press"] = "%.0f ms" % (1000 * (cpu_seconds(program.pid) - cpu_before))
+    row["CPU of the press"] = cpu_seconds(program.pid) - cpu_before
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__ or "usage: long_paste.py PROGRAM [LENGTH ...]")
-    path = os.path.abspath(sys.argv[1])
-    lengths = [int(arg) for arg in sys.argv[2:]] or [1_000_000, 10_000_000]
+    args = sys.argv[1:]
+    goals = "--goals" in args
+    args = [arg for arg in args if arg != "--goals"]
+    if not args:
+        sys.exit("usage: long_paste.py [--goals] PROGRAM [LENGTH ...]")
+    path = os.path.abspath(args[0])
+    lengths = [int(arg) for arg in args[1:]] or [1_000_000, 10_000_000]
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         start_session()
-        print("| field | pasted | " + " | ".join(COLUMNS) + " |")
-        print("|---" * (len(COLUMNS) + 2) + "|")
+        if not goals:
+            print("| field | pasted | " + " | ".join(COLUMNS) + " |")
+            print("|---" * (len(COLUMNS) + 2) + "|")
         for length in lengths:
             for field in ("Heure du lever du soleil", "Jour de la semaine"):
-                print("| " + " | ".join(measure(path, length, field)) + " |", flush=True)
+                row = measure(path, length, field)
+                if goals:
+                    print("\n".join(goal_rows(length, field, row)), flush=True)
+                else:
+                    cells = [shown(column, row.get(column)) for column in COLUMNS]
+                    print("| " + " | ".join([field, f"{length:,}".replace(",", " ")] + cells)
+                          + " |", flush=True)
     finally:
         stop_all()
         if "DBUS_SESSION_BUS_PID" in os.environ:
@@ -293,6 +346,7 @@ def main():
                 os.kill(int(os.environ["DBUS_SESSION_BUS_PID"]), signal.SIGTERM)
             except (OSError, ValueError):
                 pass
+        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

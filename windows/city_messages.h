@@ -8,6 +8,7 @@ class QDateTime;
 
 namespace orvaline {
 
+struct HourBoundary;
 struct SkyHourTable;
 
 // A user's text as a message quotes it: between guillemets, on one line, and cut with "…"
@@ -27,8 +28,9 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId);
 
-// "5 h 47": the local clock time of an instant, to the nearest minute (30 s rounds up).
+// "5 h 47": the local clock time of an instant, rounded as the main window's cells are.
 QString clockText(const QDateTime& instant);
+QString clockText(const HourBoundary& boundary);
 // "21/06/2027"
 QString dateText(QDate date);
 

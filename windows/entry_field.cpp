@@ -23,6 +23,11 @@ namespace {
 // QLineEdit's own margins between its contents rectangle and its text.
 constexpr int horizontalMargin = 2;
 
+// A QLineEdit's positions are ints, and so its text's length.
+int textLength(const QString& text) {
+    return static_cast<int>(text.size());
+}
+
 // Moves a cut off the middle of a surrogate pair.
 int cutBefore(const QString& text, int index) {
     if (index > 0 && index < text.size() && text.at(index).isLowSurrogate()) {
@@ -50,8 +55,7 @@ EntryField::ShownPart EntryField::shownPart() const {
     const QString full = displayText();
     const int cursor = cursorPosition();
     part.start = cutBefore(full, std::max(0, cursor - shownCharacters));
-    const int end = cutBefore(
-        full, static_cast<int>(std::min<qsizetype>(full.size(), cursor + shownCharacters)));
+    const int end = cutBefore(full, std::min(textLength(full), cursor + shownCharacters));
 
     part.layout = std::make_unique<QTextLayout>(full.mid(part.start, end - part.start), font());
     QTextOption option = part.layout->textOption();
@@ -116,7 +120,7 @@ void EntryField::paintEvent(QPaintEvent* event) {
     QList<QTextLayout::FormatRange> selections;
     if (hasSelectedText()) {
         const int from = std::max(selectionStart() - part.start, 0);
-        const int to = std::min(selectionEnd() - part.start, int(part.layout->text().size()));
+        const int to = std::min(selectionEnd() - part.start, textLength(part.layout->text()));
         if (from < to) {
             QTextLayout::FormatRange range;
             range.start = from;

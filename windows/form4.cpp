@@ -4,11 +4,13 @@
 
 #include "city_messages.h"
 #include "coordinate_fields.h"
+#include "entry_field.h"
 #include "error_box.h"
 #include "form1.h"
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
 #include "place_list_model.h"
+#include "window_placement.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -19,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace orvaline {
 
@@ -30,15 +31,22 @@ constexpr int listLength = 10;
 constexpr qsizetype longestPlaceText = 200;
 constexpr QStringView labelSeparator = u" \u2014 ";
 
+// A row of the form: its caption, named Label1, Label2... from the top, before its field.
+void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label%1").arg(form->rowCount() + 1));
+    label->setBuddy(field);
+    form->addRow(label, field);
+}
+
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
                     const QString& placeholder) {
-    auto* field = new QLineEdit;
+    // Any text of any length is taken, judged only at the press, and cheap to show.
+    auto* field = new EntryField;
     field->setObjectName(name);
     field->setAccessibleName(caption);
     field->setPlaceholderText(placeholder);
-    // Any text of any length is taken, and judged only at the press.
-    field->setMaxLength(std::numeric_limits<int>::max());
-    form->addRow(caption, field);
+    addRow(form, caption, field);
     return field;
 }
 
@@ -51,6 +59,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
+    keepReachable(this);
     setWindowIcon(mainWindow->windowIcon());
     setFont(mainWindow->centralWidget()->font());
 
@@ -73,7 +82,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateJour->setCalendarPopup(true);
-    form->addRow(QStringLiteral("Date"), dateJour);
+    addRow(form, QStringLiteral("Date"), dateJour);
     latitude = addField(form, QStringLiteral("latitude"), QStringLiteral("Latitude"),
                         QStringLiteral("en degrés, nord positif"));
     longitude = addField(form, QStringLiteral("longitude"), QStringLiteral("Longitude"),
@@ -92,7 +101,8 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    resume = new QLineEdit;
+    // It repeats the typed place name, however long.
+    resume = new EntryField;
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);

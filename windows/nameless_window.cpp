@@ -8,7 +8,10 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#ifdef ORVALINE_WITH_XCB
+// Qt's X11 interface exists only in a Qt built for X11, xcb's headers only where installed.
+#if defined(ORVALINE_WITH_XCB) && QT_CONFIG(xcb)
+#define ORVALINE_X11 1
+#include <cstdlib>
 #include <xcb/xcb.h>
 #endif
 
@@ -16,19 +19,19 @@ namespace orvaline {
 
 namespace {
 
-#ifdef ORVALINE_WITH_XCB
+#ifdef ORVALINE_X11
 xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
+    std::free(reply);
     return atom;
 }
 #endif
 
 void removeNameAndIcon([[maybe_unused]] QWidget* window) {
-#ifdef ORVALINE_WITH_XCB
+#ifdef ORVALINE_X11
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }

@@ -106,7 +106,7 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
     }
     index.places_.reserve(count);
     index.firstName_.reserve(count + 1);
-    index.names_.reserve(std::size_t(count) * 2);
+    index.names_.reserve(std::size_t{count} * 2);
     for (std::uint32_t i = 0; i < count && in.ok(); ++i) {
         Place place;
         place.name = in.string();

@@ -120,14 +120,26 @@ void TestSkyHourTable::rounding_data() {
         << QByteArray("Europe/Paris") << -2194178931.0 << 10 << 1;
     QTest::newRow("Paris 1900, 10:00:29 local")
         << QByteArray("Europe/Paris") << -2194178932.0 << 10 << 0;
+    // The minute is read on the clock that holds at it: 2:00 does not exist that night.
     QTest::newRow("last second before the clock goes forward")
-        << QByteArray("Europe/Paris") << 1806195599.5 << 2 << 0;
+        << QByteArray("Europe/Paris") << 1806195599.5 << 3 << 0;
+    QTest::newRow("1:59:45 before the clock goes forward")
+        << QByteArray("Europe/Paris") << 1806195585.0 << 3 << 0;
+    QTest::newRow("1:59:29 before the clock goes forward")
+        << QByteArray("Europe/Paris") << 1806195569.0 << 1 << 59;
     QTest::newRow("first second after the clock goes forward")
         << QByteArray("Europe/Paris") << 1806195600.0 << 3 << 0;
     QTest::newRow("repeated hour, first time")
         << QByteArray("Europe/Paris") << 1824942600.0 << 2 << 30;
     QTest::newRow("repeated hour, second time")
         << QByteArray("Europe/Paris") << 1824946200.0 << 2 << 30;
+    // 2:59:45 on the summer clock: fifteen seconds later the clock reads 2:00 again, not 3:00.
+    QTest::newRow("2:59:45 before the clock goes back")
+        << QByteArray("Europe/Paris") << 1824944385.0 << 2 << 0;
+    QTest::newRow("2:59:29 before the clock goes back")
+        << QByteArray("Europe/Paris") << 1824944369.0 << 2 << 59;
+    QTest::newRow("2:59:45 after the clock went back")
+        << QByteArray("Europe/Paris") << 1824947985.0 << 3 << 0;
 }
 
 void TestSkyHourTable::rounding() {

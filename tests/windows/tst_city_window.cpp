@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -216,6 +217,8 @@ private slots:
     void pickWithTheKeys_data();
     void pickWithTheKeys();
     void escapeClosesTheListWithoutAPick();
+    void timeZoneCompletion_data();
+    void timeZoneCompletion();
     void pressTakesThePlaceAsItStands();
     void screenReaderFillsAndPresses();
     void calculation_data();
@@ -276,6 +279,20 @@ void CityWindowTest::windowAndControls() {
         QVERIFY2(edit && edit->text().isEmpty() && !edit->isReadOnly(), name);
         QVERIFY2(edit->maxLength() >= 1000000, name);
         QVERIFY2(edit->isVisible(), name);
+    }
+    auto* credit = form4->findChild<QLabel*>(QStringLiteral("credit"));
+    QVERIFY(credit);
+    QCOMPARE(credit->text(), orvaline::placeDataCredit());
+    QCOMPARE(credit->textFormat(), Qt::PlainText);
+    // Each field has its caption beside it, with no access key.
+    const QStringList captions{"Ville", "Date", "Latitude", "Longitude", "Fuseau horaire"};
+    const QStringList fieldNames{"ville", "dateJour", "latitude", "longitude", "fuseau"};
+    for (qsizetype row = 0; row < captions.size(); ++row) {
+        auto* label = form4->findChild<QLabel*>(QStringLiteral("Label%1").arg(row + 1));
+        QVERIFY(label);
+        QCOMPARE(label->text(), captions[row]);
+        QCOMPARE(label->buddy(), form4->findChild<QWidget*>(fieldNames[row]));
+        QVERIFY(label->geometry().right() < label->buddy()->geometry().left());
     }
     // Every control lies inside the window, none over another.
     const QList<QWidget*> controls{field(form4, QStringLiteral("ville")),
@@ -591,6 +608,49 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     typeText(form4, QStringLiteral("n"));
     QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
     pressKey(form4, Qt::Key_Escape);
+}
+
+void CityWindowTest::timeZoneCompletion_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("europe/pa, in lower case") << "europe/pa"
+                                              << "Europe/Paris";
+    QTest::newRow("reunion, inside the id") << "reunion"
+                                            << "Indian/Reunion";
+    QTest::newRow("kyiv, the current id") << "kyiv"
+                                          << "Europe/Kyiv";
+}
+
+void CityWindowTest::timeZoneCompletion() {
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    const QStringList known = orvaline::knownTimeZoneIds();
+    QVERIFY(std::binary_search(known.cbegin(), known.cend(), picked));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QLineEdit* zone = field(form4, QStringLiteral("fuseau"));
+    QTest::mouseClick(zone, Qt::LeftButton);
+    typeText(form4, typed);
+    QVERIFY(zone->completer());
+    QAbstractItemView* list = zone->completer()->popup();
+    QTRY_VERIFY(list->isVisible());
+    QStringList entries;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        entries.append(list->model()->index(row, 0).data().toString());
+    }
+    QVERIFY2(entries.contains(picked), qPrintable(entries.join(QStringLiteral(", "))));
+    for (qsizetype i = 0; i <= entries.indexOf(picked); ++i) {
+        pressKey(form4, Qt::Key_Down);
+    }
+    pressKey(form4, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(zone->text(), picked);
+    // And the zone so completed is taken at the press.
+    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("0"));
+    fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("45"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QVERIFY2(field(form4, QStringLiteral("resume"))->text().endsWith("(" + picked + ")"),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
 }
 
 void CityWindowTest::pressTakesThePlaceAsItStands() {

@@ -1,8 +1,9 @@
-// Very long texts cost no more to show than short ones. A field holding a pasted million
-// characters, and a main-window cell showing one, lay out for one paint only the few characters
-// round what they show, while the text itself (what the press judges and what a screen reader
-// reads) stays whole. The count of painted characters stands for the time a paint takes: a paint
-// that laid out the whole text again, at every blink of the cursor, would hand it all on.
+// Very long texts cost no more to show than short ones. A field of the input or the city window
+// holding a pasted million characters, and a main-window cell showing one, lay out for one paint
+// only the few characters round what they show, while the text itself (what the press judges and
+// what a screen reader reads) stays whole. The count of painted characters stands for the time a
+// paint takes: a paint that laid out the whole text again, at every blink of the cursor, would hand
+// it all on.
 #include "form1.h"
 #include "gui_test_support.h"
 #include "painted_text.h"
@@ -68,6 +69,7 @@ void LongTextTest::cleanup() {
 }
 
 void LongTextTest::fieldPaintsOnlyRoundTheCursor_data() {
+    QTest::addColumn<QString>("window"); // Form2, the input window, or Form4, the city window
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("home"); // the cursor moved to the start after the paste
@@ -75,28 +77,39 @@ void LongTextTest::fieldPaintsOnlyRoundTheCursor_data() {
     const QString days = QStringLiteral("Lundi").repeated(longLength / 5);
     const QString mixed = QStringLiteral("12 h 30 ").repeated(longLength / 8) + QChar(0x05d0);
     QTest::newRow("sunrise hour, a million digits, cursor at the end")
-        << QStringLiteral("EhdebN") << longDigits() << false;
+        << "Form2"
+        << "EhdebN" << longDigits() << false;
     QTest::newRow("sunrise hour, a million digits, cursor moved to the start")
-        << QStringLiteral("EhdebN") << longDigits() << true;
+        << "Form2"
+        << "EhdebN" << longDigits() << true;
     QTest::newRow("sunset minutes, blanks and a Hebrew letter at the end")
-        << QStringLiteral("EmfinN") << mixed << false;
-    QTest::newRow("weekday edit, a million characters of day names")
-        << QStringLiteral("jour") << days << false;
+        << "Form2"
+        << "EmfinN" << mixed << false;
+    QTest::newRow("weekday edit, a million characters of day names") << "Form2"
+                                                                     << "jour" << days << false;
+    QTest::newRow("city window, a latitude of a million digits")
+        << "Form4"
+        << "latitude" << longDigits() << false;
+    QTest::newRow("city window, a place name of a million letters") << "Form4"
+                                                                    << "ville" << days << true;
 }
 
 void LongTextTest::fieldPaintsOnlyRoundTheCursor() {
+    QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(bool, home);
-    QWidget* form2 = openInputWindow(session_.form1());
-    QVERIFY(form2);
-    QLineEdit* edit = editOf(form2, field);
+    QWidget* opened = window == QLatin1String("Form4") ? openCityWindow(session_.form1())
+                                                       : openInputWindow(session_.form1());
+    QVERIFY(opened);
+    QLineEdit* edit = window == QLatin1String("Form4") ? opened->findChild<QLineEdit*>(field)
+                                                       : editOf(opened, field);
     QVERIFY(edit);
-    pasteIntoField(field == QLatin1String("jour") ? static_cast<QWidget*>(weekdayBox(form2)) : edit,
-                   text);
+    pasteIntoField(
+        field == QLatin1String("jour") ? static_cast<QWidget*>(weekdayBox(opened)) : edit, text);
     QVERIFY2(edit->text() == text, "the field did not take the text whole");
     if (home) {
-        pressKey(form2, Qt::Key_Home);
+        pressKey(opened, Qt::Key_Home);
         QCOMPARE(edit->cursorPosition(), 0);
     }
     QVERIFY(edit->hasFocus());

@@ -126,6 +126,17 @@ QWidget* WindowManagerTest::openWindow(const QString& name) {
     if (name == QLatin1String("Form3")) {
         return openAboutWindow(session_.form1());
     }
+    if (name == QLatin1String("Form4")) {
+        clickMenuBar(session_.form1(), QStringLiteral("MnuVille"));
+        QWidget* form4 = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&form4] {
+                form4 = topLevelNamed(QStringLiteral("Form4"));
+                return form4 && form4->isVisible();
+            },
+            2000);
+        return shown ? form4 : nullptr;
+    }
     return session_.form1();
 }
 
@@ -143,6 +154,8 @@ void WindowManagerTest::placement_data() {
                                                                        << "6" << false;
     QTest::newRow("input window six times larger, kept on the screen") << "Form2"
                                                                        << "6" << false;
+    QTest::newRow("city window six times larger, kept on the screen") << "Form4"
+                                                                      << "6" << false;
 }
 
 void WindowManagerTest::placement() {
