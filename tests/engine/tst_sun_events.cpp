@@ -2,6 +2,7 @@
 // (astronomy-engine; see tests/fixtures/sun), and the equal division of the day and the night.
 #include "orvaline/sun_events.h"
 #include "orvaline/sun_position.h"
+#include "verdict_names.h"
 
 #include <QFile>
 #include <QList>
@@ -10,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-Q_DECLARE_METATYPE(orvaline::SunDayVerdict)
 
 using orvaline::SunDay;
 using orvaline::SunDayVerdict;

@@ -4,12 +4,11 @@
 #include "oracles.h"
 #include "orvaline/local_clock.h"
 #include "orvaline/sky_hour_table.h"
+#include "verdict_names.h"
 
 #include <QMetaType>
 #include <QTest>
 #include <cmath>
-
-Q_DECLARE_METATYPE(orvaline::SunDayVerdict)
 
 using orvaline::GeoPosition;
 using orvaline::HourBoundary;

@@ -6,6 +6,7 @@
 #include "gui_test_support.h"
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
+#include "verdict_names.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -548,25 +549,47 @@ void CityWindowTest::placeListFollowsTyping() {
     pressKey(form4, Qt::Key_Escape);
 }
 
+// Each picked place is one of the reference fixture's, at its coordinates, so that the press is
+// checked against astronomy-engine's sunrise, sunset and next sunrise for that day.
 void CityWindowTest::pickWithTheKeys_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("downs");
     QTest::addColumn<int>("ups");
-    QTest::newRow("lyon, Down, Enter: the first entry") << "lyon" << 1 << 0;
-    QTest::newRow("saint denis, Down twice, Enter: the second homonym") << "saint denis" << 2 << 0;
-    QTest::newRow("saint, Down three times, Up, Enter: the second entry") << "saint" << 3 << 1;
-    QTest::newRow("geneve, Down, Enter") << "geneve" << 1 << 0;
+    QTest::addColumn<QString>("label"); // the entry picked
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QList<double>>("reference");
+    QTest::newRow("paris, Down, Enter: the first entry")
+        << "paris" << 1 << 0 << QStringLiteral("Paris \u2014 \u00cele-de-France, France")
+        << QDate(2027, 6, 21) << QList<double>{1813549615.955, 1813607868.723, 1813636029.106};
+    QTest::newRow("mo, Down twice, Enter: the second entry, not the first")
+        << "mo" << 2 << 0 << QStringLiteral("Montr\u00e9al \u2014 Qu\u00e9bec, Canada")
+        << QDate(2027, 12, 21) << QList<double>{1829392277.970, 1829423607.401, 1829478708.044};
+    QTest::newRow("sa, Down four times, Up, Enter: the third entry")
+        << "sa" << 4 << 1 << QStringLiteral("Santiago du Chili \u2014 Santiago Metropolitan, Chili")
+        << QDate(2027, 6, 21) << QList<double>{1813578385.554, 1813614142.881, 1813664797.991};
+    QTest::newRow("saint denis, Down, Enter: the homonym of La R\u00e9union")
+        << "saint denis" << 1 << 0 << QStringLiteral("Saint-Denis \u2014 La R\u00e9union, France")
+        << QDate(2027, 12, 21) << QList<double>{1829352834.287, 1829401092.158, 1829439263.633};
+    QTest::newRow("le caire, Down, Enter")
+        << "le caire" << 1 << 0
+        << QStringLiteral("Le Caire \u2014 Gouvernorat du Caire, \u00c9gypte") << QDate(2027, 6, 21)
+        << QList<double>{1813546453.495, 1813597156.550, 1813632866.575};
 }
 
 void CityWindowTest::pickWithTheKeys() {
     QFETCH(QString, typed);
     QFETCH(int, downs);
     QFETCH(int, ups);
+    QFETCH(QString, label);
+    QFETCH(QDate, date);
+    QFETCH(QList<double>, reference);
     const QList<const orvaline::Place*> found = placeIndex().search(typed, 10);
     QVERIFY2(found.size() >= downs - ups, qPrintable(typed));
     const orvaline::Place* expected = found.at(downs - ups - 1);
+    QCOMPARE(expected->label(), label);
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
+    typeDate(form4, date.toString(QStringLiteral("dd/MM/yyyy")));
     QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, typed);
     QTRY_VERIFY(placeList(form4)->isVisible());
@@ -578,20 +601,19 @@ void CityWindowTest::pickWithTheKeys() {
     }
     pressKey(form4, Qt::Key_Return);
     QTRY_VERIFY(!placeList(form4)->isVisible());
-    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), expected->label());
+    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), label);
     QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()), expected->latitude);
     QCOMPARE(readDegrees(field(form4, QStringLiteral("longitude"))->text()), expected->longitude);
     QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), expected->timeZoneId);
 
-    // The press takes the place picked, not the first of its name.
+    // The press takes the place picked, not the first of its name: its cells are the reference's.
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
-        orvaline::GeoPosition{expected->latitude, expected->longitude},
-        QTimeZone(expected->timeZoneId.toUtf8()), QDate::currentDate());
-    if (sky.verdict == orvaline::SunDayVerdict::Found) {
-        QCOMPARE(shownCells(session_.form1()), cellsOf(sky.table));
-        QVERIFY(field(form4, QStringLiteral("resume"))->text().startsWith(expected->name + ", "));
-    }
+    QCOMPARE(readingProblems(shownCells(session_.form1()),
+                             boundaryReadings(QTimeZone(expected->timeZoneId.toUtf8()),
+                                              reference[0], reference[1], reference[2], 10.0)),
+             QString());
+    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(expected->name + ", "),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
 }
 
 void CityWindowTest::escapeClosesTheListWithoutAPick() {
@@ -660,6 +682,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
     QVERIFY(homonyms.size() >= 2);
     QWidget* form4 = openCityWindow(form1);
     QVERIFY(form4);
+    typeDate(form4, QStringLiteral("21/06/2027"));
     // Picked: the second homonym.
     QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, QStringLiteral("saint denis"));
@@ -687,20 +710,21 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
     QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(1)->latitude);
 
-    // After a pick, the fields as they stand: a corrected latitude counts.
-    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("-20,9"));
+    // After a pick, the fields as they stand: a corrected latitude and longitude count. They are
+    // those of Paris in the reference fixture, whose table the main window must then show.
+    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("48,8534"));
+    fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("2,3488"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QCOMPARE(field(form4, QStringLiteral("latitude"))->text(), QStringLiteral("-20,9"));
+    QCOMPARE(field(form4, QStringLiteral("latitude"))->text(), QStringLiteral("48,8534"));
+    QCOMPARE(readingProblems(shownCells(form1),
+                             boundaryReadings(QTimeZone("Europe/Paris"), 1813549615.955,
+                                              1813607868.723, 1813636029.106, 10.0)),
+             QString());
     // And the line names the point, not the place it no longer is.
     const QString line = field(form4, QStringLiteral("resume"))->text();
-    QVERIFY2(line.startsWith(QStringLiteral("20,9\u00b0 S, ")), qPrintable(line));
-    QVERIFY2(!line.contains(homonyms.at(1)->name), qPrintable(line));
-    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
-        orvaline::GeoPosition{-20.9, homonyms.at(1)->longitude},
-        QTimeZone(homonyms.at(1)->timeZoneId.toUtf8()), QDate::currentDate());
-    if (sky.verdict == orvaline::SunDayVerdict::Found) {
-        QCOMPARE(shownCells(form1), cellsOf(sky.table));
-    }
+    QCOMPARE(line,
+             QStringLiteral("48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027 : lever 5 h 47, "
+                            "coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"));
 }
 
 void CityWindowTest::screenReaderFillsAndPresses() {
@@ -712,9 +736,9 @@ void CityWindowTest::screenReaderFillsAndPresses() {
     QAccessibleInterface* ville =
         QAccessible::queryAccessibleInterface(field(form4, QStringLiteral("ville")));
     QVERIFY(ville && ville->editableTextInterface());
-    ville->editableTextInterface()->insertText(0, QStringLiteral("Lyon"));
-    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("Lyon"));
-    typeDate(form4, QStringLiteral("25/12/2027"));
+    ville->editableTextInterface()->insertText(0, QStringLiteral("Paris"));
+    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("Paris"));
+    typeDate(form4, QStringLiteral("21/12/2027"));
     QCOMPARE(focusName(), QStringLiteral("dateJour"));
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
         form4->findChild<QPushButton*>(QStringLiteral("Command1")));
@@ -730,15 +754,20 @@ void CityWindowTest::screenReaderFillsAndPresses() {
     QCOMPARE(dialogProblem(dialogs, QString()), QString());
     QCOMPARE(focusName(), QStringLiteral("dateJour"));
 
-    const orvaline::Place* lyon = firstPlace(QStringLiteral("Lyon"));
-    QVERIFY(lyon);
-    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), lyon->timeZoneId);
+    const orvaline::Place* paris = firstPlace(QStringLiteral("Paris"));
+    QVERIFY(paris);
+    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), paris->timeZoneId);
     const orvaline::SkyHourTable sky =
-        orvaline::computeSkyHourTable(orvaline::GeoPosition{lyon->latitude, lyon->longitude},
-                                      QTimeZone(lyon->timeZoneId.toUtf8()), QDate(2027, 12, 25));
+        orvaline::computeSkyHourTable(orvaline::GeoPosition{paris->latitude, paris->longitude},
+                                      QTimeZone(paris->timeZoneId.toUtf8()), QDate(2027, 12, 21));
     QCOMPARE(sky.verdict, orvaline::SunDayVerdict::Found);
     QCOMPARE(shownCells(form1), cellsOf(sky.table));
-    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(QStringLiteral("Samedi")));
+    // Paris at the fixture's coordinates: the cells are astronomy-engine's day too.
+    QCOMPARE(readingProblems(shownCells(form1),
+                             boundaryReadings(QTimeZone("Europe/Paris"), 1829374866.765,
+                                              1829404556.251, 1829461297.447, 10.0)),
+             QString());
+    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(QStringLiteral("Mardi")));
 }
 
 void CityWindowTest::calculation_data() {
@@ -861,7 +890,9 @@ void CityWindowTest::calculation() {
 void CityWindowTest::skyRefusals_data() {
     QTest::addColumn<QStringList>("fields"); // Ville, Date, Latitude, Longitude, Fuseau horaire
     QTest::addColumn<QString>("expectedMessage");
-    QTest::addColumn<double>("referenceEvent"); // the reference's sunrise or sunset, or 0
+    // The reference's sunrise or sunset, or 0; the message gives it on the local clock, to the
+    // minute (astronomy-engine: 01:01:01 and 11:50:07 in Tromsø).
+    QTest::addColumn<double>("referenceEvent");
 
     const orvaline::Place* tromso = firstPlace(QStringLiteral("tromso"));
     const QString name = tromso ? tromso->name : QStringLiteral("<no Tromsø>");
@@ -875,12 +906,13 @@ void CityWindowTest::skyRefusals_data() {
         << QStringLiteral("\u00c0 %1, le soleil ne se couche pas le 21/06/2027.").arg(name) << 0.0;
     QTest::newRow("coordinates of Tromsø, 18/05/2027: it rises and stays up")
         << (QStringList{"", "18/05/2027"} + coordinates)
-        << QStringLiteral("En ce lieu, le soleil se l\u00e8ve le 18/05/2027 \u00e0 %1 mais ne se "
-                          "couche pas dans les vingt-quatre heures qui suivent.")
+        << QStringLiteral(
+               "En ce lieu, le soleil se l\u00e8ve le 18/05/2027 \u00e0 1 h 01 mais ne se "
+               "couche pas dans les vingt-quatre heures qui suivent.")
         << 1810594861.463;
     QTest::newRow("coordinates of Tromsø, 27/11/2027: it sets and stays down")
         << (QStringList{"", "27/11/2027"} + coordinates)
-        << QStringLiteral("En ce lieu, le soleil se couche le 27/11/2027 \u00e0 %1 mais ne se "
+        << QStringLiteral("En ce lieu, le soleil se couche le 27/11/2027 \u00e0 11 h 50 mais ne se "
                           "l\u00e8ve plus dans les vingt-quatre heures qui suivent.")
         << 1827312607.289;
     // Samoa went from 29 to 31 December 2011, across the date line: the date is what is wrong.
@@ -900,7 +932,7 @@ void CityWindowTest::skyRefusals() {
     const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
     fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4]);
     if (referenceEvent != 0) {
-        // The time the message gives is the engine's, within a minute of the reference.
+        // The engine's event is within a minute of the reference.
         const QDate date = QDate::fromString(fields[1], QStringLiteral("dd/MM/yyyy"));
         const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
             orvaline::GeoPosition{readDegrees(fields[2]), readDegrees(fields[3])},
@@ -909,10 +941,6 @@ void CityWindowTest::skyRefusals() {
             sky.verdict == orvaline::SunDayVerdict::NoSunset ? sky.sunrise : sky.sunset;
         QVERIFY(event.isValid());
         QVERIFY(std::fabs(event.toMSecsSinceEpoch() / 1000.0 - referenceEvent) <= 60);
-        const QTime clock = event.addSecs(30).time();
-        expectedMessage = expectedMessage.arg(QStringLiteral("%1 h %2")
-                                                  .arg(clock.hour())
-                                                  .arg(clock.minute(), 2, 10, QLatin1Char('0')));
     }
     const QStringList mainWindowBefore = snapshot(form1);
 
