@@ -2,10 +2,13 @@
 // are cut to a length that a message box can show.
 #include "city_messages.h"
 
+#include "coordinate_fields.h"
+#include "orvaline/local_clock.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <cmath>
 
 namespace orvaline {
 
@@ -71,6 +74,11 @@ QString dateRangeMessage() {
     return QStringLiteral("La date doit \u00eatre comprise entre le 01/01/1900 et le 31/12/2100.");
 }
 
+QString skippedDateMessage(QDate date, const QString& zoneId) {
+    return QStringLiteral("Le %1 n'existe pas dans le fuseau horaire %2.")
+        .arg(dateText(date), zoneId);
+}
+
 QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date) {
     const QString where = atPlace(placeName);
     switch (sky.verdict) {
@@ -97,13 +105,27 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId) {
     return QStringLiteral("%1, %2 %3 : lever %4, coucher %5, lever suivant %6 (%7)")
-        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date), clockText(sky.sunrise),
-             clockText(sky.sunset), clockText(sky.nextSunrise), zoneId);
+        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date),
+             clockText(sky.table.dayBoundaries.front()), clockText(sky.table.dayBoundaries.back()),
+             clockText(sky.table.nightBoundaries.back()), zoneId);
+}
+
+QString coordinatesText(double north, double east) {
+    // French writes O for ouest.
+    return QStringLiteral("%1\u00b0 %2, %3\u00b0 %4")
+        .arg(degreesText(std::fabs(north)), north < 0 ? QStringLiteral("S") : QStringLiteral("N"),
+             degreesText(std::fabs(east)), east < 0 ? QStringLiteral("O") : QStringLiteral("E"));
 }
 
 QString clockText(const QDateTime& instant) {
-    const QTime time = instant.addSecs(30).time();
-    return QStringLiteral("%1 h %2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
+    return clockText(localClockBoundary(static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0,
+                                        instant.timeZone()));
+}
+
+QString clockText(const HourBoundary& boundary) {
+    return QStringLiteral("%1 h %2")
+        .arg(static_cast<int>(boundary.hour.numericValue()))
+        .arg(static_cast<int>(boundary.minute.numericValue()), 2, 10, QLatin1Char('0'));
 }
 
 QString dateText(QDate date) {

@@ -8,6 +8,7 @@ class QDateTime;
 
 namespace orvaline {
 
+struct HourBoundary;
 struct SkyHourTable;
 
 // A user's text as a message quotes it: between guillemets, on one line, and cut with "…"
@@ -20,6 +21,9 @@ QString latitudeMessage();
 QString longitudeMessage();
 QString unknownTimeZoneMessage(const QString& typedZone);
 QString dateRangeMessage();
+// A date that the zone's calendar skipped: "Le 30/12/2011 n'existe pas dans le fuseau horaire
+// Pacific/Apia."
+QString skippedDateMessage(QDate date, const QString& zoneId);
 
 // Why the sky gives no table for that day; an empty place name stands for the typed coordinates.
 QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date);
@@ -27,8 +31,11 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId);
 
-// "5 h 47": the local clock time of an instant, to the nearest minute (30 s rounds up).
+// "45,76° N, 4,84° E": a point that is no known place, for the summary line.
+QString coordinatesText(double north, double east);
+// "5 h 47": the local clock time of an instant, rounded as the main window's cells are.
 QString clockText(const QDateTime& instant);
+QString clockText(const HourBoundary& boundary);
 // "21/06/2027"
 QString dateText(QDate date);
 

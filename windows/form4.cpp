@@ -101,7 +101,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    // It repeats the typed place name, however long.
+    // It names the place by its short name, or the point by its coordinates, so it stays short.
     resume = new EntryField;
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
@@ -153,6 +153,14 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
     pickedText_ = villeText;
 }
 
+// An edited latitude, longitude or time zone is another point: the picked place's name would
+// then be a lie.
+bool Form4::fieldsHoldPickedPlace() const {
+    return pickedPlace_ && latitude->text() == degreesText(pickedPlace_->latitude) &&
+           longitude->text() == degreesText(pickedPlace_->longitude) &&
+           fuseau->text() == pickedPlace_->timeZoneId;
+}
+
 const Place* Form4::firstPlaceFor(const QString& text) const {
     if (text.size() > longestPlaceText) {
         return nullptr;
@@ -186,7 +194,9 @@ void Form4::Command1_Click() {
             }
             fillFromPlace(*place, placeText);
         }
-        placeName = pickedPlace_->name;
+        if (fieldsHoldPickedPlace()) {
+            placeName = pickedPlace_->name;
+        }
     } else if (latitude->text().trimmed().isEmpty() || longitude->text().trimmed().isEmpty() ||
                fuseau->text().trimmed().isEmpty()) {
         showErrorBox(this, missingPlaceMessage());
@@ -216,6 +226,10 @@ void Form4::Command1_Click() {
     }
 
     const SkyHourTable sky = computeSkyHourTable(GeoPosition{*north, *east}, *zone, date);
+    if (sky.dateSkipped) {
+        showErrorBox(this, skippedDateMessage(date, QString::fromUtf8(zone->id())));
+        return;
+    }
     if (sky.verdict != SunDayVerdict::Found) {
         showErrorBox(this, skyRefusalMessage(sky, placeName, date));
         return;
@@ -225,8 +239,7 @@ void Form4::Command1_Click() {
         mainWindow_->showHourTable(sky.table);
     }
     if (placeName.isEmpty()) {
-        placeName = QStringLiteral("Latitude %1, longitude %2")
-                        .arg(degreesText(*north), degreesText(*east));
+        placeName = coordinatesText(*north, *east);
     }
     resume->setText(summaryLine(sky, placeName, date, QString::fromUtf8(zone->id())));
 }

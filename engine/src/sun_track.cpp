@@ -51,10 +51,11 @@ double SunTrack::heightAboveHorizon(double instant) {
     const double w1 = (p + 1) * (p - 1) * (p - 2) / 2;
     const double w2 = -(p + 1) * p * (p - 2) / 2;
     const double w3 = (p + 1) * p * (p - 1) / 6;
-    const Node& a = node(i - 1);
-    const Node& b = node(i);
-    const Node& c = node(i + 1);
-    const Node& d = node(i + 2);
+    // Copies: node() may grow the list and move every node already in it.
+    const Node d = node(i + 2);
+    const Node a = node(i - 1);
+    const Node b = node(i);
+    const Node c = node(i + 1);
     const double origin = w0 * a.hourAngleOrigin + w1 * b.hourAngleOrigin + w2 * c.hourAngleOrigin +
                           w3 * d.hourAngleOrigin;
     const double declination = astro::radians(w0 * a.declination + w1 * b.declination +

@@ -1,5 +1,8 @@
 // Rounding happens on the local clock, not on UTC: an offset such as Paris mean time's 9 min 21 s
-// would otherwise move every boundary by those seconds.
+// would otherwise move every boundary by those seconds. The rounded minute is then read on the
+// clock that holds at it, not at the boundary: near a clock change the two differ, and a boundary
+// fifteen seconds before the clock goes forward must show the time the clock reads a quarter of a
+// minute later, never a time that does not exist that night.
 #include "orvaline/local_clock.h"
 
 #include <QDateTime>
@@ -7,11 +10,21 @@
 
 namespace orvaline {
 
+namespace {
+
+int offsetAt(double instant, const QTimeZone& zone) {
+    const auto second = static_cast<qint64>(std::floor(instant));
+    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
+}
+
+} // namespace
+
 HourBoundary localClockBoundary(double instant, const QTimeZone& zone) {
     constexpr double minutesPerDay = 24 * 60;
-    const auto second = static_cast<qint64>(std::floor(instant));
-    const int offset = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
-    const double minutes = std::floor((instant + offset + 30.0) / 60.0);
+    const int offset = offsetAt(instant, zone);
+    const double roundedLocal = 60.0 * std::floor((instant + offset + 30.0) / 60.0);
+    const double roundedInstant = roundedLocal - offset;
+    const double minutes = std::floor((roundedInstant + offsetAt(roundedInstant, zone)) / 60.0);
     const double minuteOfDay = minutes - minutesPerDay * std::floor(minutes / minutesPerDay);
     const double hour = std::floor(minuteOfDay / 60);
     return {ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};

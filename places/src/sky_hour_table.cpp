@@ -33,6 +33,7 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
     SkyHourTable result;
     result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+    result.dateSkipped = !date.startOfDay(zone).isValid();
 
     const SunDay day = findSunDay(where, startOfDay(date, zone), startOfDay(date.addDays(1), zone));
     result.verdict = day.verdict;

@@ -120,14 +120,26 @@ void TestSkyHourTable::rounding_data() {
         << QByteArray("Europe/Paris") << -2194178931.0 << 10 << 1;
     QTest::newRow("Paris 1900, 10:00:29 local")
         << QByteArray("Europe/Paris") << -2194178932.0 << 10 << 0;
+    // The minute is read on the clock that holds at it: 2:00 does not exist that night.
     QTest::newRow("last second before the clock goes forward")
-        << QByteArray("Europe/Paris") << 1806195599.5 << 2 << 0;
+        << QByteArray("Europe/Paris") << 1806195599.5 << 3 << 0;
+    QTest::newRow("1:59:45 before the clock goes forward")
+        << QByteArray("Europe/Paris") << 1806195585.0 << 3 << 0;
+    QTest::newRow("1:59:29 before the clock goes forward")
+        << QByteArray("Europe/Paris") << 1806195569.0 << 1 << 59;
     QTest::newRow("first second after the clock goes forward")
         << QByteArray("Europe/Paris") << 1806195600.0 << 3 << 0;
     QTest::newRow("repeated hour, first time")
         << QByteArray("Europe/Paris") << 1824942600.0 << 2 << 30;
     QTest::newRow("repeated hour, second time")
         << QByteArray("Europe/Paris") << 1824946200.0 << 2 << 30;
+    // 2:59:45 on the summer clock: fifteen seconds later the clock reads 2:00 again, not 3:00.
+    QTest::newRow("2:59:45 before the clock goes back")
+        << QByteArray("Europe/Paris") << 1824944385.0 << 2 << 0;
+    QTest::newRow("2:59:29 before the clock goes back")
+        << QByteArray("Europe/Paris") << 1824944369.0 << 2 << 59;
+    QTest::newRow("2:59:45 after the clock went back")
+        << QByteArray("Europe/Paris") << 1824947985.0 << 3 << 0;
 }
 
 void TestSkyHourTable::rounding() {
@@ -277,6 +289,8 @@ void TestSkyHourTable::sunriseInZone() {
     const SkyHourTable result =
         orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
     QCOMPARE(result.verdict, SunDayVerdict::Found);
+    // A date whose midnight the clock skipped still exists.
+    QVERIFY(!result.dateSkipped);
     QVERIFY(std::abs(result.sunrise.toMSecsSinceEpoch() / 1000.0 - sunrise) < 10);
     QVERIFY(std::abs(result.sunset.toMSecsSinceEpoch() / 1000.0 - sunset) < 10);
     QVERIFY(std::abs(result.nextSunrise.toMSecsSinceEpoch() / 1000.0 - nextSunrise) < 10);
@@ -291,23 +305,24 @@ void TestSkyHourTable::noTable_data() {
     QTest::addColumn<SunDayVerdict>("verdict");
     QTest::addColumn<bool>("rose");
     QTest::addColumn<bool>("set");
+    QTest::addColumn<bool>("skipped");
 
     QTest::newRow("Tromsø, midnight sun")
         << 69.6496 << 18.957 << QByteArray("Europe/Oslo") << QDate(2027, 6, 21)
-        << SunDayVerdict::SunStaysUp << false << false;
+        << SunDayVerdict::SunStaysUp << false << false << false;
     QTest::newRow("Tromsø, polar night")
         << 69.6496 << 18.957 << QByteArray("Europe/Oslo") << QDate(2027, 12, 21)
-        << SunDayVerdict::SunStaysDown << false << false;
+        << SunDayVerdict::SunStaysDown << false << false << false;
     QTest::newRow("Rovaniemi, rises into the midnight sun")
         << 66.5 << 25.7167 << QByteArray("Europe/Helsinki") << QDate(2027, 6, 6)
-        << SunDayVerdict::NoSunset << true << false;
+        << SunDayVerdict::NoSunset << true << false << false;
     QTest::newRow("Murmansk, sets into the polar night")
         << 68.9792 << 33.0925 << QByteArray("Europe/Moscow") << QDate(2027, 12, 1)
-        << SunDayVerdict::NoNextSunrise << true << true;
-    // Samoa went from 29 to 31 December 2011: a date without a day has no sunrise.
+        << SunDayVerdict::NoNextSunrise << true << true << false;
+    // Samoa went from 29 to 31 December 2011: a date without a day has no sunrise, and is told so.
     QTest::newRow("Apia, a date the calendar skipped")
         << -13.8333 << -171.7667 << QByteArray("Pacific/Apia") << QDate(2011, 12, 30)
-        << SunDayVerdict::SunStaysDown << false << false;
+        << SunDayVerdict::SunStaysDown << false << false << true;
 }
 
 // The verdict, the events found as far as they go, and no table at all.
@@ -319,9 +334,11 @@ void TestSkyHourTable::noTable() {
     QFETCH(SunDayVerdict, verdict);
     QFETCH(bool, rose);
     QFETCH(bool, set);
+    QFETCH(bool, skipped);
 
     const SkyHourTable result =
         orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
+    QCOMPARE(result.dateSkipped, skipped);
     QCOMPARE(result.verdict, verdict);
     QCOMPARE(result.sunrise.isValid(), rose);
     QCOMPARE(result.sunset.isValid(), set);

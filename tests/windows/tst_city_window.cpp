@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimeZone>
 #include <QWindow>
@@ -690,6 +691,10 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
     fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("-20,9"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(field(form4, QStringLiteral("latitude"))->text(), QStringLiteral("-20,9"));
+    // And the line names the point, not the place it no longer is.
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    QVERIFY2(line.startsWith(QStringLiteral("20,9\u00b0 S, ")), qPrintable(line));
+    QVERIFY2(!line.contains(homonyms.at(1)->name), qPrintable(line));
     const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(
         orvaline::GeoPosition{-20.9, homonyms.at(1)->longitude},
         QTimeZone(homonyms.at(1)->timeZoneId.toUtf8()), QDate::currentDate());
@@ -839,9 +844,13 @@ void CityWindowTest::calculation() {
     if (!summary.isEmpty()) {
         QCOMPARE(line, summary);
     }
-    const QString opening =
-        (name.isEmpty() ? QStringLiteral("Latitude ") : name + QStringLiteral(", "));
-    QVERIFY2(line.startsWith(opening), qPrintable(line));
+    if (name.isEmpty()) {
+        static const QRegularExpression point(
+            QStringLiteral("^\\d+(,\\d+)?\u00b0 [NS], \\d+(,\\d+)?\u00b0 [EO], "));
+        QVERIFY2(point.match(line).hasMatch(), qPrintable(line));
+    } else {
+        QVERIFY2(line.startsWith(name + QStringLiteral(", ")), qPrintable(line));
+    }
     QVERIFY2(line.contains(frenchWeekday(date).toLower() + QLatin1Char(' ') + dateTyped +
                            QStringLiteral(" : lever ")),
              qPrintable(line));
@@ -874,6 +883,10 @@ void CityWindowTest::skyRefusals_data() {
         << QStringLiteral("En ce lieu, le soleil se couche le 27/11/2027 \u00e0 %1 mais ne se "
                           "l\u00e8ve plus dans les vingt-quatre heures qui suivent.")
         << 1827312607.289;
+    // Samoa went from 29 to 31 December 2011, across the date line: the date is what is wrong.
+    QTest::newRow("Apia, 30/12/2011: a date the time zone skipped")
+        << QStringList{"", "30/12/2011", "-13,8333", "-171,7667", "Pacific/Apia"}
+        << QStringLiteral("Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia.") << 0.0;
 }
 
 void CityWindowTest::skyRefusals() {

@@ -8,8 +8,11 @@
 namespace orvaline {
 
 // The hour (0..23) and minute (0..59) on the zone's clock at a POSIX instant, rounded to the
-// nearest minute, 30 s up: 23:59:30 shows as 0:00. The clock is the one that holds at the instant
-// itself, with the zone's offset to the second (as in the mean solar times of the 19th century).
+// nearest minute, 30 s up: 23:59:30 shows as 0:00. The rounding is on the clock that holds at the
+// instant, with the zone's offset to the second (as in the mean solar times of the 19th century);
+// the minute it gives is then shown on the clock that holds at that minute, so that 1:59:45 on the
+// night the clock goes from 2:00 to 3:00 shows 3:00, and 2:59:45 on the night it goes from 3:00
+// back to 2:00 shows 2:00: what the clock reads fifteen seconds later.
 HourBoundary localClockBoundary(double instant, const QTimeZone& zone);
 
 } // namespace orvaline
