@@ -67,6 +67,15 @@ apt_step() {
     done
 }
 
+# fail_if_lock_held WHAT: stops when the apt step that WHAT names gave up waiting for apt's lock.
+fail_if_lock_held() {
+    if grep -q 'Could not get lock' "$apt_log"; then
+        fail "$1 failed: another program still held apt's lock after" \
+            "$((apt_lock_wait_seconds / 60)) minutes. Let it finish (or close it), then run" \
+            "$script_name again."
+    fi
+}
+
 # Installs what the lists name and the machine lacks, or stops with what failed and what to do.
 install_missing_packages() {
     local missing
@@ -84,11 +93,8 @@ install_missing_packages() {
     # --error-on=any: apt-get update only warns when a repository cannot be reached, and the
     # install would then fail later with a message that hides why.
     if ! apt_step apt-get update -q --error-on=any; then
-        if grep -q 'Could not get lock' "$apt_log"; then
-            fail "'apt-get update' failed: another program still held apt's lock after" \
-                "$((apt_lock_wait_seconds / 60)) minutes. Let it finish (or close it), then run" \
-                "$script_name again."
-        elif grep -Eq '^(E|W): (Failed to fetch|Some index files failed)' "$apt_log"; then
+        fail_if_lock_held "'apt-get update'"
+        if grep -Eq '^(E|W): (Failed to fetch|Some index files failed)' "$apt_log"; then
             fail "'apt-get update' failed: a package repository could not be reached (see" \
                 "apt's lines above). Check the network connection and the repositories in" \
                 "/etc/apt/sources.list and /etc/apt/sources.list.d/, then run $script_name again."
@@ -97,11 +103,8 @@ install_missing_packages() {
             "$script_name again."
     fi
     if ! apt_step apt-get install -y -q --no-install-recommends "${missing[@]}"; then
-        if grep -q 'Could not get lock' "$apt_log"; then
-            fail "installing the packages failed: another program still held apt's lock after" \
-                "$((apt_lock_wait_seconds / 60)) minutes. Let it finish (or close it), then run" \
-                "$script_name again."
-        elif grep -q 'Unable to locate package\|has no installation candidate' "$apt_log"; then
+        fail_if_lock_held "installing the packages"
+        if grep -q 'Unable to locate package\|has no installation candidate' "$apt_log"; then
             fail "installing the packages failed: apt does not know some of them (see above)." \
                 "This needs Debian 12 (bookworm) with its main component in" \
                 "/etc/apt/sources.list; mend that, then run $script_name again."

@@ -131,7 +131,8 @@ void Form2::Command1_Click() {
                          jour->currentText().toStdU16String()};
     const EntryCheckResult result = checkEntry(entry);
     if (const auto message = entryCheckMessage(result.verdict)) {
-        showError(QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
+        showErrorBox(this,
+                     QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
         return;
     }
     if (result.verdict != EntryCheck::Accepted || !result.weekday) {
@@ -141,10 +142,6 @@ void Form2::Command1_Click() {
     if (mainWindow_) {
         mainWindow_->showHourTable(computeHourTable(entry, *result.weekday));
     }
-}
-
-void Form2::showError(const QString& message) {
-    showErrorBox(this, message);
 }
 
 } // namespace orvaline

@@ -22,8 +22,6 @@ public slots:
     void Command1_Click();
 
 private:
-    void showError(const QString& message);
-
     QPointer<Form1> mainWindow_;
     QLineEdit* EhdebN = nullptr;
     QLineEdit* EmdebN = nullptr;

@@ -182,7 +182,7 @@ void PlaceIndex::addName(std::uint32_t place, const QString& name) {
 void PlaceIndex::finishIndex() {
     firstName_.push_back(std::uint32_t(names_.size()));
     std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
-        const int order = wordText(a.word).compare(wordText(b.word));
+        const int order = wordKey(a.word).compare(wordKey(b.word));
         return order != 0 ? order < 0 : a.place < b.place;
     });
     // A word that appears twice in one place's names needs one entry.
@@ -248,10 +248,11 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         std::vector<Range> ranges;
         std::size_t count = 0;
         for (const QString& prefix : alternatives) {
-            const auto first = std::lower_bound(entries_.cbegin(), entries_.cend(), prefix,
-                                                [this](const Entry& e, const QString& p) {
-                                                    return wordText(e.word).compare(p) < 0;
-                                                });
+            const std::u16string_view key(reinterpret_cast<const char16_t*>(prefix.constData()),
+                                          std::size_t(prefix.size()));
+            const auto first = std::lower_bound(
+                entries_.cbegin(), entries_.cend(), key,
+                [this](const Entry& e, std::u16string_view k) { return wordKey(e.word) < k; });
             const auto last = std::partition_point(first, entries_.cend(), [&](const Entry& e) {
                 return wordText(e.word).startsWith(prefix);
             });

@@ -2,6 +2,8 @@
 #include "text_fold.h"
 
 #include <QChar>
+#include <algorithm>
+#include <array>
 
 namespace orvaline {
 
@@ -40,6 +42,29 @@ QStringView ligature(char32_t c) {
     }
 }
 
+// The accented letters of Latin-1 and Latin Extended-A and B, which hold nearly every accented
+// letter of the place names, with their accents already taken off (0: not one letter and
+// accents). Decomposing each of them anew in every name would make up most of the loading time.
+constexpr char32_t latinEnd = 0x250;
+
+const std::array<char16_t, latinEnd>& latinBaseLetters() {
+    static const std::array<char16_t, latinEnd> bases = [] {
+        std::array<char16_t, latinEnd> table{};
+        for (char32_t c = 0x80; c < latinEnd; ++c) {
+            const QString parts =
+                QString(QChar(char16_t(c))).normalized(QString::NormalizationForm_KD);
+            const char16_t base = parts.isEmpty() ? 0 : parts[0].toLower().unicode();
+            const bool letterAndMarks =
+                parts.size() > 1 && base >= u'a' && base <= u'z' &&
+                std::all_of(parts.cbegin() + 1, parts.cend(),
+                            [](QChar part) { return part.category() == QChar::Mark_NonSpacing; });
+            table[c] = letterAndMarks ? base : 0;
+        }
+        return table;
+    }();
+    return bases;
+}
+
 class Folder {
 public:
     Folder(qsizetype maxWordLength, qsizetype maxWords)
@@ -47,6 +72,11 @@ public:
 
     // False once a limit is passed.
     bool add(char32_t c) {
+        if (c >= 0x80 && c < latinEnd) {
+            if (const char16_t base = latinBases_[c]; base != 0) {
+                return letter(QChar(base));
+            }
+        }
         if (c >= 0x80 && QChar::decompositionTag(c) != QChar::NoDecomposition) {
             // The full decomposition at once: one level of it may still hold letters that
             // decompose ("ǖ" gives "ü" and a macron).
@@ -118,6 +148,7 @@ private:
         return maxWordLength_ < 0 || current_.size() <= maxWordLength_;
     }
 
+    const std::array<char16_t, latinEnd>& latinBases_ = latinBaseLetters();
     qsizetype maxWordLength_;
     qsizetype maxWords_;
     QStringList words_;

@@ -301,49 +301,39 @@ bool chooseMenuItem(orvaline::Form1* form1, const QString& menuName, const QStri
     return true;
 }
 
-QWidget* openInputWindow(orvaline::Form1* form1) {
-    clickMenuBar(form1, QStringLiteral("MnuEntrer"));
+namespace {
+
+// Clicks a command of the menu bar and waits up to timeoutMs for the window it opens to be
+// shown; the window, or null.
+QWidget* clickAndWaitShown(orvaline::Form1* form1, const QString& actionName,
+                           QWidget* (*findWindow)(), int timeoutMs) {
+    clickMenuBar(form1, actionName);
     QWidget* window = nullptr;
     const bool shown = QTest::qWaitFor(
-        [&window] {
-            window = inputWindow();
+        [&window, findWindow] {
+            window = findWindow();
             return window && window->isVisible();
         },
-        2000);
-    if (!shown || !QTest::qWaitForWindowActive(window)) {
-        return nullptr;
-    }
-    return window;
+        timeoutMs);
+    return shown ? window : nullptr;
+}
+
+} // namespace
+
+QWidget* openInputWindow(orvaline::Form1* form1) {
+    QWidget* window = clickAndWaitShown(form1, QStringLiteral("MnuEntrer"), inputWindow, 2000);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 QWidget* openCityWindow(orvaline::Form1* form1) {
-    clickMenuBar(form1, QStringLiteral("MnuVille"));
-    QWidget* window = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&window] {
-            window = cityWindow();
-            return window && window->isVisible();
-        },
-        5000);
-    if (!shown || !QTest::qWaitForWindowActive(window)) {
-        return nullptr;
-    }
-    return window;
+    // Longer: its first opening reads and indexes the place list.
+    QWidget* window = clickAndWaitShown(form1, QStringLiteral("MnuVille"), cityWindow, 5000);
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
 QWidget* openAboutWindow(orvaline::Form1* form1) {
-    clickMenuBar(form1, QStringLiteral("MnuHelp"));
-    QWidget* window = nullptr;
-    const bool shown = QTest::qWaitFor(
-        [&window] {
-            window = aboutWindow();
-            return window && window->isVisible();
-        },
-        2000);
-    if (!shown || !QTest::qWaitForWindowExposed(window)) {
-        return nullptr;
-    }
-    return window;
+    QWidget* window = clickAndWaitShown(form1, QStringLiteral("MnuHelp"), aboutWindow, 2000);
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -4,6 +4,7 @@
 // is told.
 #include "form1.h"
 #include "gui_test_support.h"
+#include "pixel_colours.h"
 #include "ruler_column.h"
 
 #include <QAccessible>
@@ -250,14 +251,7 @@ void MainWindowTest::panelGeometry() {
 }
 
 void MainWindowTest::etchedPanelFrames_data() {
-    QTest::addColumn<QString>("panelName");
-    QTest::addColumn<QString>("side");
-    for (const char* name : {"Frame3", "Frame4"}) {
-        for (const char* side : {"left", "top", "right", "bottom"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2 side").arg(name, side)))
-                << name << side;
-        }
-    }
+    addPanelFrameRows();
 }
 
 void MainWindowTest::etchedPanelFrames() {
@@ -265,30 +259,8 @@ void MainWindowTest::etchedPanelFrames() {
     QFETCH(QString, side);
     QWidget* frame = panel(session_.form1(), panelName);
     QVERIFY(frame);
-    const QImage image = frame->grab().toImage();
-    const QString dark = frame->palette().color(QPalette::Mid).name();
-    const QString light = frame->palette().color(QPalette::Light).name();
-    auto at = [&image](int x, int y) { return QColor(image.pixel(x, y)).name(); };
-    const int right = image.width() - 1;
-    const int bottom = image.height() - 1;
-    // The top line runs through the middle of the title's line.
-    const int top = QFontMetrics(frame->font()).height() / 2;
-    // From the outside in: dark then light on the left and at the top, light then dark on the
-    // right and at the bottom, both lines inside the panel.
-    QStringList shown;
-    QStringList expected{dark, light};
-    if (side == QLatin1String("left")) {
-        shown = {at(0, bottom / 2), at(1, bottom / 2)};
-    } else if (side == QLatin1String("top")) {
-        shown = {at(right * 3 / 4, top), at(right * 3 / 4, top + 1)};
-    } else if (side == QLatin1String("right")) {
-        shown = {at(right, bottom / 2), at(right - 1, bottom / 2)};
-        expected = {light, dark};
-    } else {
-        shown = {at(right / 2, bottom), at(right / 2, bottom - 1)};
-        expected = {light, dark};
-    }
-    QCOMPARE(shown, expected);
+    const FrameSide frameSide = etchedFrameSide(frame, side, 1);
+    QCOMPARE(frameSide.shown, frameSide.expected);
 }
 
 void MainWindowTest::panelInside_data() {
@@ -343,8 +315,9 @@ void MainWindowTest::panelInside() {
 
     const QStringList names = cellNames().mid(panelName == QLatin1String("Frame3") ? 0 : 26, 26);
     for (int slot = 0; slot < 13 && !QTest::currentTestFailed(); ++slot) {
-        check(names[2 * slot], twips(960, 480 + 360 * slot, 375, 255), QString(), Qt::AlignHCenter);
-        check(names[2 * slot + 1], twips(1440, 480 + 360 * slot, 375, 255), QString(),
+        const int hourCell = 2 * slot; // its minute cell follows it
+        check(names[hourCell], twips(960, 480 + 360 * slot, 375, 255), QString(), Qt::AlignHCenter);
+        check(names[hourCell + 1], twips(1440, 480 + 360 * slot, 375, 255), QString(),
               Qt::AlignHCenter);
     }
     if (QTest::currentTestFailed()) {

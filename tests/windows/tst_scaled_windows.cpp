@@ -5,6 +5,7 @@
 #include "boundary_line.h"
 #include "form1.h"
 #include "gui_test_support.h"
+#include "pixel_colours.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,15 +18,6 @@ using namespace guitest;
 namespace {
 
 constexpr int scale = 2;
-
-QStringList colourNames(const QImage& image, QPoint start, QPoint step, int count) {
-    QStringList names;
-    for (int i = 0; i < count; ++i) {
-        const QPoint at = start + step * i;
-        names.append(QColor(image.pixel(at)).name());
-    }
-    return names;
-}
 
 } // namespace
 
@@ -103,14 +95,7 @@ void ScaledWindowsTest::boundaryLines() {
 }
 
 void ScaledWindowsTest::panelFrames_data() {
-    QTest::addColumn<QString>("panelName");
-    QTest::addColumn<QString>("side");
-    for (const char* name : {"Frame3", "Frame4"}) {
-        for (const char* side : {"left", "top", "right", "bottom"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2 side").arg(name, side)))
-                << name << side;
-        }
-    }
+    addPanelFrameRows();
 }
 
 void ScaledWindowsTest::panelFrames() {
@@ -118,32 +103,8 @@ void ScaledWindowsTest::panelFrames() {
     QFETCH(QString, side);
     QWidget* frame = panel(session_.form1(), panelName);
     QVERIFY(frame);
-    const QImage image = frame->grab().toImage();
-    const int width = image.width();
-    const int height = image.height();
-    const QString dark = frame->palette().color(QPalette::Mid).name();
-    const QString light = frame->palette().color(QPalette::Light).name();
-    // The frame's top line runs through the middle of the title's line.
-    const int top = scale * (QFontMetrics(frame->font()).height() / 2);
-    // From the outside in, an etched frame shows its dark line then its light one on the left and
-    // at the top, and the light line then the dark one on the right and at the bottom; each of
-    // them two device pixels thick.
-    QStringList shown;
-    QStringList expected;
-    if (side == QLatin1String("left")) {
-        shown = colourNames(image, QPoint(0, height / 2), QPoint(1, 0), 4);
-        expected = {dark, dark, light, light};
-    } else if (side == QLatin1String("top")) {
-        shown = colourNames(image, QPoint(width * 3 / 4, top), QPoint(0, 1), 4);
-        expected = {dark, dark, light, light};
-    } else if (side == QLatin1String("right")) {
-        shown = colourNames(image, QPoint(width - 1, height / 2), QPoint(-1, 0), 4);
-        expected = {light, light, dark, dark};
-    } else {
-        shown = colourNames(image, QPoint(width / 2, height - 1), QPoint(0, -1), 4);
-        expected = {light, light, dark, dark};
-    }
-    QCOMPARE(shown, expected);
+    const FrameSide frameSide = etchedFrameSide(frame, side, scale);
+    QCOMPARE(frameSide.shown, frameSide.expected);
 }
 
 void ScaledWindowsTest::aboutWindowBorder() {

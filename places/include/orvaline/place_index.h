@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace orvaline {
@@ -42,6 +43,10 @@ private:
     void addName(std::uint32_t place, const QString& name);
     void finishIndex();
     bool matches(std::uint32_t place, const std::vector<std::vector<QString>>& tokens) const;
+    // For sorting and lookup: the standard comparison is inlined, Qt's is a library call.
+    std::u16string_view wordKey(WordRef word) const {
+        return {reinterpret_cast<const char16_t*>(words_.constData()) + word.offset, word.length};
+    }
     QStringView wordText(WordRef word) const {
         return QStringView(words_).mid(word.offset, word.length);
     }
