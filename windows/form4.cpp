@@ -162,33 +162,13 @@ bool Form4::fieldsHoldPickedPlace() const {
            fuseau->text() == pickedPlace_->timeZoneId;
 }
 
-const Place* Form4::firstPlaceFor(const QString& text) const {
-    if (text.size() > longestPlaceText) {
-        return nullptr;
-    }
-    const QList<const Place*> found = places_->search(text, 1);
-    if (!found.isEmpty()) {
-        return found.first();
-    }
-    // An entry's whole text, put there without a pick (by a screen reader, or a list entry
-    // highlighted and left): the place of that entry.
-    const qsizetype separator = text.indexOf(placeLabelSeparator);
-    if (separator > 0) {
-        for (const Place* place : places_->search(text.left(separator), listLength)) {
-            if (place->label() == text) {
-                return place;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void Form4::Command1_Click() {
     const QString placeText = ville->text();
     QString placeName;
     if (!placeText.trimmed().isEmpty()) {
         if (!pickedPlace_ || placeText != pickedText_) {
-            const Place* place = firstPlaceFor(placeText);
+            const Place* place =
+                placeText.size() > longestPlaceText ? nullptr : places_->placeMeantBy(placeText);
             if (!place) {
                 showErrorBox(this, noMatchingPlaceMessage(placeText));
                 return;

@@ -282,6 +282,24 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
     return found;
 }
 
+const Place* PlaceIndex::placeMeantBy(QStringView text) const {
+    const QList<const Place*> found = search(text, 1);
+    if (!found.isEmpty()) {
+        return found.first();
+    }
+    // An entry's whole text, put there without a pick (by a screen reader, or a list entry
+    // highlighted and left): the place of that entry.
+    const qsizetype separator = text.indexOf(placeLabelSeparator);
+    if (separator > 0) {
+        for (const Place* place : search(text.left(separator), 10)) {
+            if (place->label() == text) {
+                return place;
+            }
+        }
+    }
+    return nullptr;
+}
+
 qsizetype PlaceIndex::size() const {
     return qsizetype(places_.size());
 }

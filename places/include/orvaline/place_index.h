@@ -24,6 +24,9 @@ public:
     // accents and punctuation do not count, and "st", "ste", "mt" also stand for saint,
     // sainte, mont.
     QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
+    // The place a typed text means when the user picks no entry: the first search result, else
+    // the entry whose whole label is the text.
+    const Place* placeMeantBy(QStringView text) const;
     qsizetype size() const;
 
 private:
