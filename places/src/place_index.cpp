@@ -3,12 +3,17 @@
 // begin in two binary searches, and only those are checked against the whole text.
 #include "orvaline/place_index.h"
 
+#include "country_names.h"
+#include "orvaline/home_country.h"
 #include "place_table_format.h"
 #include "text_fold.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <queue>
+#include <tuple>
+#include <type_traits>
 
 namespace orvaline {
 
@@ -151,14 +156,32 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
     return index;
 }
 
-void PlaceIndex::addName(std::uint32_t place, const QString& name) {
+PlaceIndex::PlaceIndex() : homeCountryName_(homeCountryFor(QLocale::system())) {}
+
+PlaceIndex PlaceIndex::fromPlaces(std::vector<Place> places, const QList<QStringList>& otherNames) {
+    PlaceIndex index;
+    index.places_.reserve(places.size());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto place = std::uint32_t(i);
+        index.firstName_.push_back(std::uint32_t(index.names_.size()));
+        index.addName(place, places[i].name);
+        for (const QString& other : otherNames.value(qsizetype(i))) {
+            index.addOtherName(place, other);
+        }
+        index.places_.push_back(std::move(places[i]));
+    }
+    index.finishIndex();
+    return index;
+}
+
+void PlaceIndex::addName(std::uint32_t place, const QString& name, bool otherLanguage) {
     QStringList words = foldWords(name).words;
     for (QString& word : words) {
         if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
             word = full.toString();
         }
     }
-    NameRef ref{std::uint32_t(nameWords_.size()), std::uint32_t(words.size())};
+    NameRef ref{std::uint32_t(nameWords_.size()), std::uint32_t(words.size()), otherLanguage};
     // The ASCII name often folds to the same words as GeoNames' own: index it once.
     for (std::uint32_t n = firstName_.back(); n < names_.size(); ++n) {
         const NameRef& other = names_[n];
@@ -179,46 +202,231 @@ void PlaceIndex::addName(std::uint32_t place, const QString& name) {
     names_.push_back(ref);
 }
 
-void PlaceIndex::finishIndex() {
-    firstName_.push_back(std::uint32_t(names_.size()));
-    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
-        const int order = wordKey(a.word).compare(wordKey(b.word));
-        return order != 0 ? order < 0 : a.place < b.place;
-    });
-    // A word that appears twice in one place's names needs one entry.
-    entries_.erase(std::unique(entries_.begin(), entries_.end(),
-                               [this](const Entry& a, const Entry& b) {
-                                   return a.place == b.place &&
-                                          wordText(a.word) == wordText(b.word);
-                               }),
-                   entries_.end());
+// Found as any other name, but ranked after the French and GeoNames' names.
+void PlaceIndex::addOtherName(std::uint32_t place, const QString& name) {
+    addName(place, name, true);
 }
 
-bool PlaceIndex::matches(std::uint32_t place,
-                         const std::vector<std::vector<QString>>& tokens) const {
-    for (std::uint32_t n = firstName_[place]; n < firstName_[place + 1]; ++n) {
-        const NameRef& name = names_[n];
-        std::uint32_t next = 0;
-        bool all = true;
-        for (const auto& alternatives : tokens) {
-            // The earliest word that fits leaves the most words for the tokens after it.
-            while (next < name.wordCount &&
-                   std::none_of(alternatives.begin(), alternatives.end(), [&](const QString& a) {
-                       return wordText(nameWords_[name.firstWord + next]).startsWith(a);
-                   })) {
-                ++next;
+void PlaceIndex::finishIndex() {
+    firstName_.push_back(std::uint32_t(names_.size()));
+    auto byWord = [this](const Entry& a, const Entry& b) {
+        const int order = wordKey(a.word).compare(wordKey(b.word));
+        return order != 0 ? order < 0 : a.owner < b.owner;
+    };
+    auto sameWordAndOwner = [this](const Entry& a, const Entry& b) {
+        return a.owner == b.owner && wordText(a.word) == wordText(b.word);
+    };
+    std::sort(entries_.begin(), entries_.end(), byWord);
+    // A word that appears twice in one place's names needs one entry.
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), sameWordAndOwner), entries_.end());
+    indexQualifiers();
+    std::sort(qualifierEntries_.begin(), qualifierEntries_.end(), byWord);
+    qualifierEntries_.erase(
+        std::unique(qualifierEntries_.begin(), qualifierEntries_.end(), sameWordAndOwner),
+        qualifierEntries_.end());
+    setHomeCountry(homeCountryName_);
+}
+
+std::vector<PlaceIndex::WordRef> PlaceIndex::foldedWordRefs(const QString& text) {
+    std::vector<WordRef> refs;
+    for (const QString& word : foldWords(text).words) {
+        const QStringView full = abbreviationExpansion(word);
+        refs.push_back({std::uint32_t(words_.size()),
+                        std::uint32_t(full.isEmpty() ? word.size() : full.size())});
+        words_.append(full.isEmpty() ? QStringView(word) : full);
+        longestWord_ = std::max(longestWord_, qsizetype(refs.back().length));
+    }
+    return refs;
+}
+
+// Regions, countries and departments are few and shared by many places: each is folded once.
+void PlaceIndex::indexQualifiers() {
+    qualifiersOf_.reserve(places_.size());
+    for (std::uint32_t p = 0; p < places_.size(); ++p) {
+        const Place& place = places_[p];
+        const std::array<const QString*, 4> fields{&place.region, &place.country, &place.department,
+                                                   &place.departmentCode};
+        Qualifiers ids{};
+        qsizetype words = 0;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const QString& text = *fields[f];
+            if (text.isEmpty()) {
+                ids[f] = noQualifier;
+                continue;
             }
-            if (next == name.wordCount) {
-                all = false;
-                break;
+            auto known = qualifierIds_.constFind(text);
+            if (known == qualifierIds_.cend()) {
+                const auto id = std::uint32_t(qualifierSpans_.size());
+                std::vector<WordRef> refs = foldedWordRefs(text);
+                if (&text == &place.country) {
+                    for (const QString& other : otherCountryNames(text)) {
+                        const std::vector<WordRef> more = foldedWordRefs(other);
+                        refs.insert(refs.end(), more.begin(), more.end());
+                    }
+                }
+                qualifierSpans_.push_back(
+                    {std::uint32_t(qualifierWords_.size()), std::uint32_t(refs.size())});
+                for (const WordRef& ref : refs) {
+                    qualifierWords_.push_back(ref);
+                    qualifierEntries_.push_back({ref, id});
+                }
+                known = qualifierIds_.insert(text, id);
             }
-            ++next;
+            ids[f] = *known;
+            words += qsizetype(qualifierSpans_[*known].count);
         }
-        if (all) {
-            return true;
+        qualifiersOf_.push_back(ids);
+        std::uint32_t nameWords = 0;
+        for (std::uint32_t n = firstName_[p]; n < firstName_[p + 1]; ++n) {
+            nameWords = std::max(nameWords, names_[n].wordCount);
+        }
+        // A name and the words that narrow it, as a label holds them.
+        mostWords_ = std::max(mostWords_, qsizetype(nameWords) + words);
+    }
+}
+
+void PlaceIndex::setHomeCountry(const QString& country) {
+    homeCountryName_ = country;
+    homeCountry_ = noQualifier;
+    if (const auto id = qualifierIds_.constFind(country); id != qualifierIds_.cend()) {
+        homeCountry_ = *id;
+        return;
+    }
+    // Written otherwise than the list writes it ("Côte d’Ivoire"): the same words.
+    const QStringList words = foldWords(country).words;
+    for (auto id = qualifierIds_.cbegin(); id != qualifierIds_.cend(); ++id) {
+        if (foldWords(id.key()).words == words) {
+            homeCountry_ = id.value();
+            return;
         }
     }
-    return false;
+}
+
+QString PlaceIndex::homeCountry() const {
+    return homeCountryName_;
+}
+
+// The typed words, and per word the qualifiers (regions, countries, departments) one of whose
+// words it begins.
+struct PlaceIndex::Query {
+    std::vector<std::vector<std::u16string>> tokens; // each word and the word it abbreviates
+    std::vector<std::vector<bool>> qualified;        // per token; empty when none narrows
+};
+
+// How well a place fits a text; lower is better.
+struct PlaceIndex::Fit {
+    int narrowed = 1; // 0: its name alone holds every word
+    int kind = 3;     // 0: a name is the text, 1: begins with it, 2: holds its words further in
+    int otherLanguage = 1;
+    bool found() const { return kind < 3; }
+    auto key() const { return std::tuple(narrowed, kind, otherLanguage); }
+};
+
+namespace {
+
+bool fitsWord(std::u16string_view word, const std::vector<std::u16string>& alternatives,
+              bool wholeWord) {
+    return std::any_of(alternatives.begin(), alternatives.end(), [&](const std::u16string& a) {
+        return wholeWord ? word == a : word.starts_with(a);
+    });
+}
+
+} // namespace
+
+// The kind of fit (see Fit) of one name to the first `count` tokens; -1 for none. With
+// `wholeWords`, each token must be a whole word of the name.
+int PlaceIndex::nameFit(const NameRef& name, const Query& query, std::size_t count,
+                        bool wholeWords) const {
+    const auto word = [&](std::uint32_t i) { return wordKey(nameWords_[name.firstWord + i]); };
+    std::uint32_t next = 0;
+    for (std::size_t t = 0; t < count; ++t) {
+        // The earliest word that fits leaves the most words for the tokens after it.
+        while (next < name.wordCount && !fitsWord(word(next), query.tokens[t], wholeWords)) {
+            ++next;
+        }
+        if (next == name.wordCount) {
+            return -1;
+        }
+        ++next;
+    }
+    if (count > name.wordCount) {
+        return 2;
+    }
+    for (std::size_t t = 0; t < count; ++t) {
+        const bool last = t + 1 == count;
+        if (!fitsWord(word(std::uint32_t(t)), query.tokens[t], wholeWords || !last)) {
+            return 2;
+        }
+    }
+    const bool whole = count == name.wordCount &&
+                       fitsWord(word(std::uint32_t(count - 1)), query.tokens[count - 1], true);
+    return whole ? 0 : 1;
+}
+
+bool PlaceIndex::qualifies(std::uint32_t place, const Query& query, std::size_t token) const {
+    const std::vector<bool>& set = query.qualified[token];
+    const Qualifiers& ids = qualifiersOf_[place];
+    return std::any_of(ids.begin(), ids.end(),
+                       [&](std::uint32_t id) { return id != noQualifier && set[id]; });
+}
+
+PlaceIndex::Fit PlaceIndex::fitOf(std::uint32_t place, const Query& query) const {
+    Fit best;
+    const std::size_t count = query.tokens.size();
+    auto consider = [&best](int narrowed, int kind, bool otherLanguage) {
+        const Fit fit{narrowed, kind, otherLanguage ? 1 : 0};
+        if (kind >= 0 && fit.key() < best.key()) {
+            best = fit;
+        }
+    };
+    for (std::uint32_t n = firstName_[place]; n < firstName_[place + 1]; ++n) {
+        consider(0, nameFit(names_[n], query, count, false), names_[n].otherLanguage);
+    }
+    if (best.narrowed == 0 || query.qualified.empty()) {
+        return best;
+    }
+    // The words after a whole name, each beginning a word of the region, the country or the
+    // department, or the department's number.
+    for (std::size_t split = count - 1; split >= 1 && qualifies(place, query, split); --split) {
+        for (std::uint32_t n = firstName_[place]; n < firstName_[place + 1]; ++n) {
+            consider(1, nameFit(names_[n], query, split, true), names_[n].otherLanguage);
+        }
+    }
+    return best;
+}
+
+// The place whose label is the whole text, as the list shows it.
+const Place* PlaceIndex::placeLabelled(QStringView text) const {
+    const qsizetype separator = text.indexOf(placeLabelSeparator);
+    if (separator <= 0) {
+        return nullptr;
+    }
+    const QStringView name = text.left(separator);
+    const FoldedWords folded = foldWords(name, longestWord_, mostWords_);
+    if (folded.overLimit || folded.words.isEmpty()) {
+        return nullptr;
+    }
+    QString first = folded.words.first();
+    if (const QStringView full = abbreviationExpansion(first); !full.isEmpty()) {
+        first = full.toString();
+    }
+    const std::u16string_view key(reinterpret_cast<const char16_t*>(first.constData()),
+                                  std::size_t(first.size()));
+    const auto [from, to] = std::equal_range(
+        entries_.cbegin(), entries_.cend(), key, [this](const auto& a, const auto& b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>) {
+                return wordKey(a.word) < b;
+            } else {
+                return a < wordKey(b.word);
+            }
+        });
+    for (auto e = from; e != to; ++e) {
+        const Place& place = places_[e->owner];
+        if (place.name == name && place.label() == text) {
+            return &place;
+        }
+    }
+    return nullptr;
 }
 
 QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const {
@@ -231,51 +439,142 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         return found;
     }
 
-    std::vector<std::vector<QString>> tokens;
+    Query query;
     for (const QString& word : folded.words) {
-        std::vector<QString> alternatives{word};
+        std::vector<std::u16string> alternatives{word.toStdU16String()};
         if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
-            alternatives.push_back(full.toString());
+            alternatives.push_back(full.toString().toStdU16String());
         }
-        tokens.push_back(std::move(alternatives));
+        query.tokens.push_back(std::move(alternatives));
     }
 
-    // The places that the rarest word could begin are the only candidates.
-    using Range = std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator>;
+    using Iterator = std::vector<Entry>::const_iterator;
+    using Range = std::pair<Iterator, Iterator>;
+    const auto prefixRange = [](const std::vector<Entry>& entries, std::u16string_view prefix,
+                                auto wordOf) {
+        const auto first = std::lower_bound(
+            entries.cbegin(), entries.cend(), prefix,
+            [&](const Entry& e, std::u16string_view k) { return wordOf(e.word) < k; });
+        const auto last = std::partition_point(first, entries.cend(), [&](const Entry& e) {
+            return wordOf(e.word).starts_with(prefix);
+        });
+        return Range(first, last);
+    };
+    const auto wordOf = [this](WordRef word) { return wordKey(word); };
+
+    // Which qualifiers each word after the first could narrow to; none if the last could not.
+    if (query.tokens.size() >= 2) {
+        query.qualified.resize(query.tokens.size());
+        for (std::size_t t = query.tokens.size() - 1; t >= 1; --t) {
+            std::vector<bool>& set = query.qualified[t];
+            set.assign(qualifierSpans_.size(), false);
+            bool any = false;
+            for (const std::u16string& prefix : query.tokens[t]) {
+                const auto [first, last] = prefixRange(qualifierEntries_, prefix, wordOf);
+                for (auto e = first; e != last; ++e) {
+                    set[e->owner] = true;
+                    any = true;
+                }
+            }
+            if (!any) {
+                if (t + 1 == query.tokens.size()) {
+                    query.qualified.clear();
+                }
+                break;
+            }
+        }
+    }
+
+    // The places that the rarest word could begin are the only candidates for the name alone;
+    // those of which the first word is a whole word, for a name narrowed by the words after it.
     std::vector<Range> best;
     std::size_t bestCount = SIZE_MAX;
-    for (const auto& alternatives : tokens) {
+    for (const auto& alternatives : query.tokens) {
         std::vector<Range> ranges;
         std::size_t count = 0;
-        for (const QString& prefix : alternatives) {
-            const std::u16string_view key(reinterpret_cast<const char16_t*>(prefix.constData()),
-                                          std::size_t(prefix.size()));
-            const auto first = std::lower_bound(
-                entries_.cbegin(), entries_.cend(), key,
-                [this](const Entry& e, std::u16string_view k) { return wordKey(e.word) < k; });
-            const auto last = std::partition_point(first, entries_.cend(), [&](const Entry& e) {
-                return wordText(e.word).startsWith(prefix);
-            });
-            ranges.emplace_back(first, last);
-            count += std::size_t(last - first);
+        for (const std::u16string& prefix : alternatives) {
+            ranges.push_back(prefixRange(entries_, prefix, wordOf));
+            count += std::size_t(ranges.back().second - ranges.back().first);
         }
         if (count < bestCount) {
             bestCount = count;
             best = std::move(ranges);
         }
-        if (bestCount == 0) {
-            return found;
-        }
     }
-    std::vector<bool> candidate(places_.size(), false);
+    // Bit 1: a candidate; bit 2: the last word is one of its words, as it must be for one of its
+    // names to be the whole text.
+    constexpr std::uint8_t isCandidate = 1;
+    constexpr std::uint8_t mayBeWhole = 2;
+    std::vector<std::uint8_t> candidate(places_.size(), 0);
     for (const auto& [first, last] : best) {
         for (auto e = first; e != last; ++e) {
-            candidate[e->place] = true;
+            candidate[e->owner] = isCandidate;
         }
     }
-    // Places are stored most populous first, so the first matches are the answer.
-    for (std::uint32_t p = 0; p < places_.size() && found.size() < limit; ++p) {
-        if (candidate[p] && matches(p, tokens)) {
+    const auto markWholeWords = [&](const std::vector<std::u16string>& words, std::uint8_t bit) {
+        for (const std::u16string& word : words) {
+            const auto [first, last] = prefixRange(entries_, word, wordOf);
+            for (auto e = first; e != last; ++e) {
+                if (wordKey(e->word).size() == word.size()) {
+                    candidate[e->owner] |= bit;
+                }
+            }
+        }
+    };
+    if (!query.qualified.empty()) {
+        markWholeWords(query.tokens.front(), isCandidate);
+    }
+    markWholeWords(query.tokens.back(), mayBeWhole);
+
+    struct Ranked {
+        std::tuple<int, int, int> fit;
+        qint64 weight;
+        std::uint32_t place;
+        bool operator<(const Ranked& other) const {
+            return std::tie(fit, other.weight, place) < std::tie(other.fit, weight, other.place);
+        }
+    };
+    // Twenty times its population: a town of the user's country before a city abroad of the
+    // same name, and yet Montréal before the village of the Aude.
+    constexpr qint64 homeWeight = 20;
+    const Place* labelled = placeLabelled(text);
+    const std::size_t kept = std::size_t(limit) + (labelled ? 1 : 0);
+    std::priority_queue<Ranked> ranked; // the best `kept` so far, the worst on top
+    for (std::uint32_t p = 0; p < places_.size(); ++p) {
+        if (!(candidate[p] & isCandidate)) {
+            continue;
+        }
+        const qint64 population = places_[p].population;
+        const bool home = homeCountry_ != noQualifier && qualifiersOf_[p][1] == homeCountry_;
+        const qint64 weight = home ? population * homeWeight : population;
+        // Without the whole text as a name, a place at best begins with it: once that cannot
+        // beat the places kept, only the checks are saved.
+        if (ranked.size() == kept && !(candidate[p] & mayBeWhole) &&
+            !(Ranked{{0, 1, 0}, weight, p} < ranked.top())) {
+            continue;
+        }
+        const Fit fit = fitOf(p, query);
+        if (!fit.found()) {
+            continue;
+        }
+        const Ranked entry{fit.key(), weight, p};
+        if (ranked.size() < kept) {
+            ranked.push(entry);
+        } else if (entry < ranked.top()) {
+            ranked.pop();
+            ranked.push(entry);
+        }
+    }
+    std::vector<std::uint32_t> order(ranked.size());
+    for (auto slot = order.rbegin(); slot != order.rend(); ++slot) {
+        *slot = ranked.top().place;
+        ranked.pop();
+    }
+    if (labelled) {
+        found.append(labelled);
+    }
+    for (std::uint32_t p : order) {
+        if (found.size() < limit && &places_[p] != labelled) {
             found.append(&places_[p]);
         }
     }
@@ -284,20 +583,7 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
 
 const Place* PlaceIndex::placeMeantBy(QStringView text) const {
     const QList<const Place*> found = search(text, 1);
-    if (!found.isEmpty()) {
-        return found.first();
-    }
-    // An entry's whole text, put there without a pick (by a screen reader, or a list entry
-    // highlighted and left): the place of that entry.
-    const qsizetype separator = text.indexOf(placeLabelSeparator);
-    if (separator > 0) {
-        for (const Place* place : search(text.left(separator), 10)) {
-            if (place->label() == text) {
-                return place;
-            }
-        }
-    }
-    return nullptr;
+    return found.isEmpty() ? nullptr : found.first();
 }
 
 qsizetype PlaceIndex::size() const {

@@ -4,10 +4,12 @@
 
 #include "orvaline/place.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -16,18 +18,33 @@ namespace orvaline {
 
 class PlaceIndex {
 public:
+    PlaceIndex(); // empty; the user's country is the system locale's (see homeCountryFor)
+
     static PlaceIndex loadBuiltIn(); // reads the table compiled into the program; call only
                                      // when the city window first opens (never at start-up).
                                      // Empty if the table does not read: a broken build.
-    // Up to `limit` places for a typed text, most populous first; empty for an empty text.
-    // Every word of the text must begin a word of one of the place's names, in order; case,
-    // accents and punctuation do not count, and "st", "ste", "mt" also stand for saint,
-    // sainte, mont.
+    // An index of the places given, most populous first, each found by its name and by the
+    // names of otherNames at its position (names in other languages).
+    static PlaceIndex fromPlaces(std::vector<Place> places,
+                                 const QList<QStringList>& otherNames = {});
+
+    // Up to `limit` places for a typed text; empty for an empty text. Every word of the text must
+    // begin a word of one of the place's names, in order; case, accents and punctuation do not
+    // count, and "st", "ste", "mt" also stand for saint, sainte, mont. Words after a whole name
+    // may instead begin words of the place's region, country or department, or be its number.
+    // First the place whose label is the text; then places whose name is the text, then those
+    // whose name begins with it, then the others; within each, names in other languages after
+    // the French and GeoNames' names, a match of the name alone before one narrowed by the
+    // words after it, and the most populous first, a place of the user's country counting
+    // twenty times its population.
     QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
-    // The place a typed text means when the user picks no entry: the first search result, else
-    // the entry whose whole label is the text.
+    // The place a typed text means when the user picks no entry: the first search result.
     const Place* placeMeantBy(QStringView text) const;
     qsizetype size() const;
+
+    // The user's country, as the places name it ("France", "Canada"); its places rank first.
+    void setHomeCountry(const QString& country);
+    QString homeCountry() const;
 
 private:
     struct WordRef {
@@ -37,15 +54,32 @@ private:
     struct NameRef { // the words of one of a place's names, in order
         std::uint32_t firstWord;
         std::uint32_t wordCount;
+        bool otherLanguage;
     };
-    struct Entry { // one word of one place, for the sorted prefix lookup
+    struct Entry { // one word of one place (or of one qualifier), for the sorted prefix lookup
         WordRef word;
-        std::uint32_t place;
+        std::uint32_t owner; // the place, or the qualifier
     };
+    struct WordSpan { // a qualifier's words in qualifierWords_
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    static constexpr std::uint32_t noQualifier = UINT32_MAX;
+    // Region, country, department and department number: the words that may narrow a name.
+    using Qualifiers = std::array<std::uint32_t, 4>;
+    struct Fit;
+    struct Query;
 
-    void addName(std::uint32_t place, const QString& name);
+    void addPlace(Place place);
+    void addName(std::uint32_t place, const QString& name, bool otherLanguage = false);
+    void addOtherName(std::uint32_t place, const QString& name);
     void finishIndex();
-    bool matches(std::uint32_t place, const std::vector<std::vector<QString>>& tokens) const;
+    void indexQualifiers();
+    std::vector<WordRef> foldedWordRefs(const QString& text);
+    Fit fitOf(std::uint32_t place, const Query& query) const;
+    int nameFit(const NameRef& name, const Query& query, std::size_t count, bool wholeWords) const;
+    bool qualifies(std::uint32_t place, const Query& query, std::size_t token) const;
+    const Place* placeLabelled(QStringView text) const;
     // For sorting and lookup: the standard comparison is inlined, Qt's is a library call.
     std::u16string_view wordKey(WordRef word) const {
         return {reinterpret_cast<const char16_t*>(words_.constData()) + word.offset, word.length};
@@ -58,8 +92,15 @@ private:
     std::vector<std::uint32_t> firstName_; // per place, its first NameRef; one past the end last
     std::vector<NameRef> names_;
     std::vector<WordRef> nameWords_;
-    QString words_;              // every folded word, back to back
-    std::vector<Entry> entries_; // sorted by word
+    QString words_;                        // every folded word, back to back
+    std::vector<Entry> entries_;           // sorted by word
+    std::vector<Qualifiers> qualifiersOf_; // per place
+    std::vector<WordSpan> qualifierSpans_; // per qualifier
+    std::vector<WordRef> qualifierWords_;
+    std::vector<Entry> qualifierEntries_; // sorted by word
+    QHash<QString, std::uint32_t> qualifierIds_;
+    std::uint32_t homeCountry_ = noQualifier;
+    QString homeCountryName_;
     qsizetype longestWord_ = 0;
     qsizetype mostWords_ = 0;
 };
