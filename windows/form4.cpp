@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
+#include "place_completer.h"
 #include "place_list_model.h"
 #include "window_placement.h"
 
@@ -68,9 +69,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     ville = addField(form, QStringLiteral("ville"), QStringLiteral("Ville"),
                      QStringLiteral("le nom d'une ville, par exemple Lyon"));
     placeList_ = new PlaceListModel(this);
-    placeCompleter_ = new QCompleter(placeList_, this);
-    // The index has already chosen and ranked the entries: the list shows them as they are.
-    placeCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    placeCompleter_ = new PlaceCompleter(placeList_, this);
     placeCompleter_->setMaxVisibleItems(listLength);
     ville->setCompleter(placeCompleter_);
     placeCompleter_->popup()->setFont(font());
@@ -131,10 +130,10 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
 
 void Form4::showPlacesFor(const QString& text) {
     if (text.size() > longestPlaceText) {
-        placeList_->setPlaces({});
+        placeList_->setPlaces({}, text);
         return;
     }
-    placeList_->setPlaces(places_->search(text, listLength));
+    placeList_->setPlaces(places_->search(text, listLength), text);
 }
 
 void Form4::pickPlace(const QModelIndex& entry) {

@@ -8,9 +8,10 @@ namespace orvaline {
 
 PlaceListModel::PlaceListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void PlaceListModel::setPlaces(QList<const Place*> places) {
+void PlaceListModel::setPlaces(QList<const Place*> places, const QString& searchedText) {
     beginResetModel();
     places_ = std::move(places);
+    searchedText_ = searchedText;
     endResetModel();
 }
 
@@ -34,6 +35,8 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
         return place->label();
     case rowRole:
         return index.row();
+    case searchedTextRole:
+        return searchedText_;
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QString>
 
 namespace orvaline {
 
@@ -15,10 +16,12 @@ class PlaceListModel : public QAbstractListModel {
 public:
     // The row of the entry, so that an index of the completer's own proxy leads back to it.
     static constexpr int rowRole = Qt::UserRole;
+    // The text the entries were found for, the same in every row (see PlaceCompleter).
+    static constexpr int searchedTextRole = Qt::UserRole + 1;
 
     explicit PlaceListModel(QObject* parent = nullptr);
 
-    void setPlaces(QList<const Place*> places);
+    void setPlaces(QList<const Place*> places, const QString& searchedText);
     const Place* placeAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -26,6 +29,7 @@ public:
 
 private:
     QList<const Place*> places_;
+    QString searchedText_;
 };
 
 } // namespace orvaline

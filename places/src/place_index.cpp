@@ -386,10 +386,13 @@ PlaceIndex::Fit PlaceIndex::fitOf(std::uint32_t place, const Query& query) const
         return best;
     }
     // The words after a whole name, each beginning a word of the region, the country or the
-    // department, or the department's number.
+    // department, or the department's number. After a part of a name they would find every
+    // "Saint-…" of a department for "Saint-Denis 93".
     for (std::size_t split = count - 1; split >= 1 && qualifies(place, query, split); --split) {
         for (std::uint32_t n = firstName_[place]; n < firstName_[place + 1]; ++n) {
-            consider(1, nameFit(names_[n], query, split, true), names_[n].otherLanguage);
+            if (nameFit(names_[n], query, split, true) == 0) {
+                consider(1, 0, names_[n].otherLanguage);
+            }
         }
     }
     return best;
@@ -579,6 +582,10 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         }
     }
     return found;
+}
+
+const Place& PlaceIndex::at(qsizetype i) const {
+    return places_[std::size_t(i)];
 }
 
 const Place* PlaceIndex::placeMeantBy(QStringView text) const {

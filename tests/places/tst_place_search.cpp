@@ -1,10 +1,13 @@
 // The place search of the "Ville" field, on the table built into the program: what a French
-// user types, homonyms, texts that match nothing, and the data each place carries.
+// user types, the place they mean, homonyms, texts that match nothing, and the data each place
+// carries; and, on small lists made here, what the table does not hold yet.
+#include "orvaline/home_country.h"
 #include "orvaline/place_index.h"
 
 #include <QSet>
 #include <QTest>
 #include <QTimeZone>
+#include <map>
 
 using namespace orvaline;
 
@@ -13,6 +16,75 @@ namespace {
 const PlaceIndex& index() {
     static const PlaceIndex loaded = PlaceIndex::loadBuiltIn();
     return loaded;
+}
+
+// The built-in table with another user's country.
+const PlaceIndex& indexFor(const QString& homeCountry) {
+    static std::map<QString, PlaceIndex> loaded;
+    auto found = loaded.find(homeCountry);
+    if (found == loaded.end()) {
+        found = loaded.emplace(homeCountry, PlaceIndex::loadBuiltIn()).first;
+        found->second.setHomeCountry(homeCountry);
+    }
+    return found->second;
+}
+
+// "Pau, France", or with a word of the region where one country has two of the name:
+// "Saint-Denis, Réunion, France".
+QString where(const Place* place, const QString& regionWord = {}) {
+    if (!place) {
+        return QStringLiteral("<none>");
+    }
+    QString text = place->name + QStringLiteral(", ");
+    if (!regionWord.isEmpty()) {
+        text += (place->region.contains(regionWord) ? regionWord : place->region) +
+                QStringLiteral(", ");
+    }
+    return text + place->country;
+}
+
+QStringList wheres(const QList<const Place*>& places) {
+    QStringList list;
+    for (const Place* place : places)
+        list.append(where(place));
+    return list;
+}
+
+Place fixturePlace(const char* name, const char* region, const char* country,
+                   const char* department, const char* code, qint64 population) {
+    Place place;
+    place.name = QString::fromUtf8(name);
+    place.region = QString::fromUtf8(region);
+    place.country = QString::fromUtf8(country);
+    place.department = QString::fromUtf8(department);
+    place.departmentCode = QString::fromUtf8(code);
+    place.population = population;
+    return place;
+}
+
+// A few places as the table holds them with the villages, departments and names in other
+// languages: most populous first, French names shown.
+const PlaceIndex& fixture() {
+    static const PlaceIndex index = [] {
+        PlaceIndex built = PlaceIndex::fromPlaces(
+            {fixturePlace("Vienne", "Vienne", "Autriche", "", "", 1'691'468),
+             fixturePlace("Florence", "Toscane", "Italie", "", "", 349'296),
+             fixturePlace("Saint-Denis", "La Réunion", "France", "La Réunion", "974", 137'195),
+             fixturePlace("Saint-Denis", "Île-de-France", "France", "Seine-Saint-Denis", "93",
+                          96'128),
+             fixturePlace("Saint-Ouen-sur-Seine", "Île-de-France", "France", "Seine-Saint-Denis",
+                          "93", 49'664),
+             fixturePlace("Wiener Neustadt", "Basse-Autriche", "Autriche", "", "", 45'823),
+             fixturePlace("Vienne", "Auvergne-Rhône-Alpes", "France", "Isère", "38", 29'306),
+             fixturePlace("Saint-Denis-en-Val", "Centre-Val de Loire", "France", "Loiret", "45",
+                          7'500),
+             fixturePlace("Firenzuola", "Toscane", "Italie", "", "", 4'778),
+             fixturePlace("Corbas", "Auvergne-Rhône-Alpes", "France", "Rhône", "69", 3'100)},
+            {{QStringLiteral("Wien")}, {QStringLiteral("Firenze")}});
+        built.setHomeCountry(QStringLiteral("France"));
+        return built;
+    }();
+    return index;
 }
 
 QStringList labels(const QList<const Place*>& places) {
@@ -69,6 +141,9 @@ private slots:
                                              << "Fort-de-France — Martinique, France";
         QTest::newRow("overseas collectivity") << "noumea"
                                                << "Nouméa — Nouvelle-Calédonie, France";
+        QTest::newRow("full-width letters") << "Ｐａｒｉｓ"
+                                            << "Paris — Île-de-France, France";
+        QTest::newRow("accent typed as a combining mark") << "Saint-E\u0301tienne" << saintEtienne;
     }
     void firstHit() {
         QFETCH(QString, typed);
@@ -113,6 +188,11 @@ private slots:
         QTest::newRow("nonsense") << "xqzwvkj";
         QTest::newRow("one good word, one nonsense") << "paris xqzwvkj";
         QTest::newRow("words in the wrong order") << "etienne saint";
+        QTest::newRow("words that begin inside words") << "an fernando";
+        QTest::newRow("a word inside a name") << "ienne";
+        QTest::newRow("narrowed to a region that is not the place's") << "Laval Bretagne";
+        QTest::newRow("narrowed to a country that is not the place's") << "Brest Canada";
+        QTest::newRow("narrowing after a name begun") << "lav quebec";
         QTest::newRow("a million letters") << QString(1'000'000, u'a');
         QTest::newRow("a city's name two hundred thousand times")
             << QStringLiteral("paris ").repeated(200'000);
@@ -126,20 +206,273 @@ private slots:
         QVERIFY2(index().search(typed).isEmpty(), qPrintable(typed.left(40)));
     }
 
-    void rankedByPopulationUpToLimit_data() {
+    void limitHonoured_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<qsizetype>("limit");
         QTest::newRow("one letter, ten places") << "s" << qsizetype(10);
         QTest::newRow("abbreviation matches saint and st...") << "st" << qsizetype(25);
         QTest::newRow("limit of one") << "a" << qsizetype(1);
     }
-    void rankedByPopulationUpToLimit() {
+    void limitHonoured() {
         QFETCH(QString, typed);
         QFETCH(qsizetype, limit);
         const auto found = index().search(typed, limit);
         QCOMPARE(found.size(), limit);
-        for (qsizetype i = 1; i < found.size(); ++i)
-            QVERIFY(found[i - 1]->population >= found[i]->population);
+        QCOMPARE(QSet<const Place*>(found.cbegin(), found.cend()).size(), limit);
+    }
+
+    // Typed and not picked, under a French or C locale: the place a French user means.
+    void placeMeant_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("meant");
+        QTest::addColumn<QString>("regionWord"); // where one country has two of the name
+        QTest::newRow("Pau, not São Paulo") << "Pau"
+                                            << "Pau, France"
+                                            << "";
+        QTest::newRow("Brest, not Belarus' larger one") << "Brest"
+                                                        << "Brest, France"
+                                                        << "";
+        QTest::newRow("Orléans, not New Orleans") << "Orléans"
+                                                  << "Orléans, France"
+                                                  << "";
+        QTest::newRow("Laval, not Québec's larger one") << "Laval"
+                                                        << "Laval, France"
+                                                        << "";
+        QTest::newRow("Gap, not Gapan") << "Gap"
+                                        << "Gap, France"
+                                        << "";
+        QTest::newRow("Orange, not California's") << "Orange"
+                                                  << "Orange, France"
+                                                  << "";
+        QTest::newRow("Bayonne, not New Jersey's") << "Bayonne"
+                                                   << "Bayonne, France"
+                                                   << "";
+        QTest::newRow("Mâcon, not Macon in Georgia") << "Mâcon"
+                                                     << "Mâcon, France"
+                                                     << "";
+        QTest::newRow("macon, no accent") << "macon"
+                                          << "Mâcon, France"
+                                          << "";
+        QTest::newRow("Saint-Cloud, not Minnesota's") << "Saint-Cloud"
+                                                      << "Saint-Cloud, France"
+                                                      << "";
+        QTest::newRow("Valence, not Valencia") << "Valence"
+                                               << "Valence, France"
+                                               << "";
+        QTest::newRow("Montréal, still Québec's") << "Montréal"
+                                                  << "Montréal, Canada"
+                                                  << "";
+        QTest::newRow("narrowed by the country") << "Brest Biélorussie"
+                                                 << "Brest, Bélarus"
+                                                 << "";
+        QTest::newRow("narrowed, after a comma") << "Brest, Bélarus"
+                                                 << "Brest, Bélarus"
+                                                 << "";
+        QTest::newRow("narrowed by the region") << "Laval Québec"
+                                                << "Laval, Canada"
+                                                << "";
+        QTest::newRow("narrowed by the region and country") << "laval, quebec, canada"
+                                                            << "Laval, Canada"
+                                                            << "";
+        QTest::newRow("narrowed by a word begun") << "Laval Qué"
+                                                  << "Laval, Canada"
+                                                  << "";
+        QTest::newRow("narrowed to Spain") << "Valence Espagne"
+                                           << "Valence, Espagne"
+                                           << "";
+        QTest::newRow("narrowed by an overseas region") << "Saint-Denis Réunion"
+                                                        << "Saint-Denis, Réunion, France"
+                                                        << "Réunion";
+        QTest::newRow("narrowed to Île-de-France") << "saint denis ile de france"
+                                                   << "Saint-Denis, Île-de-France, France"
+                                                   << "Île-de-France";
+        QTest::newRow("a whole label") << "Bar — Bar, Monténégro"
+                                       << "Bar, Monténégro"
+                                       << "";
+        QTest::newRow("a whole label, without its rank") << "Bor — Central Serbia, Serbie"
+                                                         << "Bor, Serbie"
+                                                         << "";
+    }
+    void placeMeant() {
+        QFETCH(QString, typed);
+        QFETCH(QString, meant);
+        QFETCH(QString, regionWord);
+        const Place* place = index().placeMeantBy(typed);
+        QCOMPARE(where(place, regionWord), meant);
+        // The list's first entry is the place the text means.
+        const auto found = index().search(typed);
+        QVERIFY(!found.isEmpty());
+        QCOMPARE(found.first(), place);
+    }
+
+    // The whole name, then the names that begin with the text, then those that hold it further
+    // in, whatever their populations.
+    void rankedByHowTheNameFits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("beginning before a later word, against 35 times the people")
+            << "pau"
+            << "Paulista, Brésil"
+            << "São Paulo, Brésil";
+        QTest::newRow("whole name before a beginning, abroad") << "orange"
+                                                               << "Orange, Australie"
+                                                               << "Orangeville, Canada";
+        QTest::newRow("beginning before a later word, abroad") << "orange"
+                                                               << "Orangeville, Canada"
+                                                               << "East Orange, États-Unis";
+        QTest::newRow("a small whole name abroad before a town of the user's country")
+            << "saint cloud"
+            << "Saint Cloud, États-Unis"
+            << "La Celle-Saint-Cloud, France";
+        QTest::newRow("same fit: the user's country twenty times") << "brest"
+                                                                   << "Brest, France"
+                                                                   << "Brest, Bélarus";
+        QTest::newRow("same fit: more than twenty times wins") << "vienne"
+                                                               << "Vienne, Autriche"
+                                                               << "Vienne, France";
+    }
+    void rankedByHowTheNameFits() {
+        QFETCH(QString, typed);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const QStringList shown = wheres(index().search(typed));
+        QVERIFY2(shown.contains(before), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.contains(after), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.indexOf(before) < shown.indexOf(after), qPrintable(shown.join(u'|')));
+    }
+
+    // The user's country counts twenty times: that of the locale, or one set.
+    void homeCountry_data() {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("meant");
+        QTest::newRow("Laval from France") << "France"
+                                           << "laval"
+                                           << "Laval, France";
+        QTest::newRow("Laval from Canada") << "Canada"
+                                           << "laval"
+                                           << "Laval, Canada";
+        QTest::newRow("Brest from Belarus") << "Bélarus"
+                                            << "brest"
+                                            << "Brest, Bélarus";
+        QTest::newRow("Orange from Australia") << "Australie"
+                                               << "orange"
+                                               << "Orange, Australie";
+        QTest::newRow("a country written otherwise") << "BELARUS"
+                                                     << "brest"
+                                                     << "Brest, Bélarus";
+        QTest::newRow("no country: population alone") << "Atlantide"
+                                                      << "laval"
+                                                      << "Laval, Canada";
+    }
+    void homeCountry() {
+        QFETCH(QString, home);
+        QFETCH(QString, typed);
+        QFETCH(QString, meant);
+        QCOMPARE(where(indexFor(home).placeMeantBy(typed)), meant);
+    }
+
+    void homeCountryOfLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "France";
+        QTest::newRow("fr_CA") << "fr_CA"
+                               << "Canada";
+        QTest::newRow("fr_BE") << "fr_BE"
+                               << "Belgique";
+        QTest::newRow("fr_CH") << "fr_CH"
+                               << "Suisse";
+        QTest::newRow("fr_LU") << "fr_LU"
+                               << "Luxembourg";
+        QTest::newRow("fr_SN") << "fr_SN"
+                               << "Sénégal";
+        QTest::newRow("fr_CD, named otherwise by the locale") << "fr_CD"
+                                                              << "République démocratique du Congo";
+        QTest::newRow("fr_RE, a region of France in the list") << "fr_RE"
+                                                               << "France";
+        QTest::newRow("fr without a territory") << "fr"
+                                                << "France";
+        QTest::newRow("C") << "C"
+                           << "France";
+        QTest::newRow("en_CA, not French") << "en_CA"
+                                           << "France";
+        QTest::newRow("de_CH, not French") << "de_CH"
+                                           << "France";
+    }
+    void homeCountryOfLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, country);
+        const QString home = homeCountryFor(QLocale(locale));
+        QCOMPARE(home, country);
+        // And it is a country of the list, so that its places do come first.
+        bool listed = false;
+        for (qsizetype i = 0; i < index().size() && !listed; ++i)
+            listed = index().at(i).country == home;
+        QVERIFY2(listed, qPrintable(home));
+    }
+
+    // On a small list: the department narrows, names in other languages rank after the French.
+    void fixtureSearch_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QString vienneIsere = QStringLiteral("Vienne — Auvergne-Rhône-Alpes, France");
+        const QString vienneAutriche = QStringLiteral("Vienne — Vienne, Autriche");
+        const QString saintDenis93 = QStringLiteral("Saint-Denis — Île-de-France, France");
+        const QString saintDenis974 = QStringLiteral("Saint-Denis — La Réunion, France");
+        const QString saintOuen = QStringLiteral("Saint-Ouen-sur-Seine — Île-de-France, France");
+        const QString saintDenisEnVal =
+            QStringLiteral("Saint-Denis-en-Val — Centre-Val de Loire, France");
+        const QString florence = QStringLiteral("Florence — Toscane, Italie");
+        const QString wienerNeustadt = QStringLiteral("Wiener Neustadt — Basse-Autriche, Autriche");
+        const QString firenzuola = QStringLiteral("Firenzuola — Toscane, Italie");
+        QTest::newRow("Vienne Isère") << "Vienne Isère" << QStringList{vienneIsere};
+        QTest::newRow("Vienne 38") << "Vienne 38" << QStringList{vienneIsere};
+        QTest::newRow("Vienne, Autriche") << "Vienne, Autriche" << QStringList{vienneAutriche};
+        QTest::newRow("Saint-Denis 93") << "Saint-Denis 93" << QStringList{saintDenis93};
+        QTest::newRow("Saint-Denis 974") << "Saint-Denis 974" << QStringList{saintDenis974};
+        QTest::newRow("Saint-Denis Seine-Saint-Denis")
+            << "Saint-Denis Seine-Saint-Denis" << QStringList{saintDenis93};
+        QTest::newRow("a department's number begun")
+            << "Saint-Denis 9" << QStringList{saintDenis974, saintDenis93};
+        QTest::newRow("a department that is not the place's") << "Vienne Loiret" << QStringList{};
+        QTest::newRow("a number that is not the place's") << "Vienne 69" << QStringList{};
+        QTest::newRow("words after a part of a name narrow nothing: no Saint-Ouen")
+            << "saint denis" << QStringList{saintDenis974, saintDenis93, saintDenisEnVal};
+        QTest::newRow("a department after a part of a name") << "saint 93" << QStringList{};
+        QTest::newRow("a name of four words and its department")
+            << "saint ouen sur seine 93" << QStringList{saintOuen};
+        QTest::newRow("a name in another language, whole, before a name it begins")
+            << "Wien" << QStringList{vienneAutriche, wienerNeustadt};
+        QTest::newRow("a name in another language begun, after a French name begun")
+            << "firenz" << QStringList{firenzuola, florence};
+    }
+    void fixtureSearch() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QCOMPARE(labels(fixture().search(typed)), shown);
+    }
+
+    // Every place of the table can be chosen: by its whole label, whatever its rank, and by its
+    // name and region (or country, when it has none) among the first ten.
+    void everyPlaceCanBeChosen() {
+        const PlaceIndex& places = index();
+        QStringList lost;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            const QString label = places.at(i).label();
+            const Place* meant = places.placeMeantBy(label);
+            if (meant != &places.at(i)) {
+                lost.append(label + QStringLiteral(" (its label)"));
+                continue;
+            }
+            const QString named =
+                meant->name + u' ' + (meant->region.isEmpty() ? meant->country : meant->region);
+            if (!places.search(named).contains(meant)) {
+                lost.append(label + QStringLiteral(" (") + named + u')');
+            }
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.mid(0, 20).join(u'\n')));
     }
 
     void abbreviationAlsoMatchesItsOwnLetters() {

@@ -41,6 +41,7 @@ public:
     // The place a typed text means when the user picks no entry: the first search result.
     const Place* placeMeantBy(QStringView text) const;
     qsizetype size() const;
+    const Place& at(qsizetype i) const; // 0 <= i < size(), most populous first
 
     // The user's country, as the places name it ("France", "Canada"); its places rank first.
     void setHomeCountry(const QString& country);

@@ -1,0 +1,26 @@
+// The list under "Ville": the places the index found, in its order, the first of them marked so
+// that Enter takes the place the button would take, unless the user moved with the arrows.
+#pragma once
+
+#include <QCompleter>
+
+class QModelIndex;
+
+namespace orvaline {
+
+class PlaceListModel;
+
+class PlaceCompleter : public QCompleter {
+    Q_OBJECT
+
+public:
+    PlaceCompleter(PlaceListModel* places, QObject* parent);
+
+    // The entry's label, which goes into "Ville" when it is highlighted or picked.
+    QString pathFromIndex(const QModelIndex& index) const override;
+
+private:
+    void showCurrentAsHighlighted(const QModelIndex& current);
+};
+
+} // namespace orvaline
