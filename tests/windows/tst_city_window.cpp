@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimeZone>
 #include <QWindow>
@@ -220,6 +221,8 @@ private slots:
     void refusals();
     void placeListFollowsTyping_data();
     void placeListFollowsTyping();
+    void enterTakesWhatTheButtonTakes_data();
+    void enterTakesWhatTheButtonTakes();
     void pickWithTheKeys_data();
     void pickWithTheKeys();
     void escapeClosesTheListWithoutAPick();
@@ -525,35 +528,100 @@ QWidget* CityWindowTest::openWithAnAcceptedTable() {
     return form4;
 }
 
+// The entries the list opens with, in order, as a French user expects them; the first is marked.
 void CityWindowTest::placeListFollowsTyping_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("par") << "par";
-    QTest::newRow("saint") << "saint";
-    QTest::newRow("st etienne") << "st etienne";
-    QTest::newRow("saint-denis") << "saint-denis";
-    QTest::newRow("nonsense opens no list") << "xqzwv";
+    QTest::addColumn<QStringList>("leading");
+    QTest::newRow("par") << "par" << QStringList{"Paris \u2014 \u00cele-de-France, France"};
+    QTest::newRow("st etienne") << "st etienne"
+                                << QStringList{
+                                       "Saint-\u00c9tienne \u2014 Rh\u00f4ne-Alpes, France"};
+    QTest::newRow("saint-denis, both homonyms")
+        << "saint-denis"
+        << QStringList{"Saint-Denis \u2014 La R\u00e9union, France",
+                       "Saint-Denis \u2014 \u00cele-de-France, France"};
+    QTest::newRow("pau, the town before the names it begins")
+        << "pau" << QStringList{"Pau \u2014 Aquitaine, France"};
+    QTest::newRow("laval, the user's country first")
+        << "laval"
+        << QStringList{"Laval \u2014 Pays de la Loire, France", "Laval \u2014 Qu\u00e9bec, Canada"};
+    QTest::newRow("brest narrowed by its country")
+        << "Brest Bi\u00e9lorussie" << QStringList{"Brest \u2014 Brest, B\u00e9larus"};
+    QTest::newRow("nonsense opens no list") << "xqzwv" << QStringList();
 }
 
 void CityWindowTest::placeListFollowsTyping() {
     QFETCH(QString, typed);
+    QFETCH(QStringList, leading);
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
     QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, typed);
-    QStringList expected;
-    for (const orvaline::Place* place : placeIndex().search(typed, 10)) {
-        expected.append(place->label());
-    }
-    QVERIFY(expected.size() <= 10);
-    if (expected.isEmpty()) {
+    if (leading.isEmpty()) {
         QVERIFY(!placeList(form4) || !placeList(form4)->isVisible());
     } else {
         QTRY_VERIFY(placeList(form4)->isVisible());
-        QCOMPARE(listEntries(form4), expected);
+        const QStringList shown = listEntries(form4);
+        QVERIFY2(shown.size() <= 10, qPrintable(shown.join(u'|')));
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
+        QCOMPARE(shown.mid(0, leading.size()), leading);
+        // The first entry is the one marked, the one Enter takes.
+        QAbstractItemView* list = placeList(form4);
+        QCOMPARE(list->currentIndex().row(), 0);
+        QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
     }
-    // Typing picks nothing: the fields below stay empty.
+    // Typing picks nothing: "Ville" keeps the text typed and the fields below stay empty.
+    QCOMPARE(cityFields(form4).at(0), typed);
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
     pressKey(form4, Qt::Key_Escape);
+}
+
+// Enter with the list just opened fills the fields as the button does for the text unpicked.
+void CityWindowTest::enterTakesWhatTheButtonTakes_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Pau, not Paulista") << "Pau"
+                                       << "Pau \u2014 Aquitaine, France";
+    QTest::newRow("pau, in lower case") << "pau"
+                                        << "Pau \u2014 Aquitaine, France";
+    QTest::newRow("Orl\u00e9ans, not New Orleans") << "Orl\u00e9ans"
+                                                   << "Orl\u00e9ans \u2014 Centre, France";
+    QTest::newRow("st etienne, no entry beginning so")
+        << "st etienne"
+        << "Saint-\u00c9tienne \u2014 Rh\u00f4ne-Alpes, France";
+    QTest::newRow("Laval Qu\u00e9bec, narrowed") << "Laval Qu\u00e9bec"
+                                                 << "Laval \u2014 Qu\u00e9bec, Canada";
+}
+
+void CityWindowTest::enterTakesWhatTheButtonTakes() {
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QLineEdit* ville = field(form4, QStringLiteral("ville"));
+    // The button, with the text typed and not picked.
+    QTest::mouseClick(ville, Qt::LeftButton);
+    typeText(form4, typed);
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    pressKey(form4, Qt::Key_Escape);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    const QStringList byButton = cityFields(form4).mid(2);
+    QVERIFY(!byButton.at(0).isEmpty());
+    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(label.section(u' ', 0, 0)),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+
+    // Enter, the list just opened on the same text.
+    for (const char* name : {"latitude", "longitude", "fuseau"}) {
+        fillField(field(form4, QString::fromLatin1(name)), QString());
+    }
+    fillField(ville, QString());
+    QTest::mouseClick(ville, Qt::LeftButton);
+    typeText(form4, typed);
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    pressKey(form4, Qt::Key_Return);
+    QTRY_VERIFY(!placeList(form4)->isVisible());
+    QCOMPARE(ville->text(), label);
+    QCOMPARE(cityFields(form4).mid(2), byButton);
 }
 
 // Each picked place is one of the reference fixture's, at its coordinates, so that the press is
@@ -565,20 +633,20 @@ void CityWindowTest::pickWithTheKeys_data() {
     QTest::addColumn<QString>("label"); // the entry picked
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QList<double>>("reference");
-    QTest::newRow("paris, Down, Enter: the first entry")
-        << "paris" << 1 << 0 << QStringLiteral("Paris \u2014 \u00cele-de-France, France")
+    QTest::newRow("paris, Enter: the first entry, marked as the list opens")
+        << "paris" << 0 << 0 << QStringLiteral("Paris \u2014 \u00cele-de-France, France")
         << QDate(2027, 6, 21) << QList<double>{1813549615.955, 1813607868.723, 1813636029.106};
-    QTest::newRow("mo, Down twice, Enter: the second entry, not the first")
+    QTest::newRow("mo, Down twice, Enter: the third entry, after Moscou and Montpellier")
         << "mo" << 2 << 0 << QStringLiteral("Montr\u00e9al \u2014 Qu\u00e9bec, Canada")
         << QDate(2027, 12, 21) << QList<double>{1829392277.970, 1829423607.401, 1829478708.044};
-    QTest::newRow("sa, Down four times, Up, Enter: the third entry")
-        << "sa" << 4 << 1 << QStringLiteral("Santiago du Chili \u2014 Santiago Metropolitan, Chili")
+    QTest::newRow("sa, Down three times, Up, Enter: the third entry")
+        << "sa" << 3 << 1 << QStringLiteral("Santiago du Chili \u2014 Santiago Metropolitan, Chili")
         << QDate(2027, 6, 21) << QList<double>{1813578385.554, 1813614142.881, 1813664797.991};
-    QTest::newRow("saint denis, Down, Enter: the homonym of La R\u00e9union")
-        << "saint denis" << 1 << 0 << QStringLiteral("Saint-Denis \u2014 La R\u00e9union, France")
+    QTest::newRow("saint denis, Enter: the homonym of La R\u00e9union, the larger")
+        << "saint denis" << 0 << 0 << QStringLiteral("Saint-Denis \u2014 La R\u00e9union, France")
         << QDate(2027, 12, 21) << QList<double>{1829352834.287, 1829401092.158, 1829439263.633};
-    QTest::newRow("le caire, Down, Enter")
-        << "le caire" << 1 << 0
+    QTest::newRow("le caire, Down, Up, Enter: back to the first")
+        << "le caire" << 1 << 1
         << QStringLiteral("Le Caire \u2014 Gouvernorat du Caire, \u00c9gypte") << QDate(2027, 6, 21)
         << QList<double>{1813546453.495, 1813597156.550, 1813632866.575};
 }
@@ -590,9 +658,8 @@ void CityWindowTest::pickWithTheKeys() {
     QFETCH(QString, label);
     QFETCH(QDate, date);
     QFETCH(QList<double>, reference);
-    const QList<const orvaline::Place*> found = placeIndex().search(typed, 10);
-    QVERIFY2(found.size() >= downs - ups, qPrintable(typed));
-    const orvaline::Place* expected = found.at(downs - ups - 1);
+    const orvaline::Place* expected = placeIndex().placeMeantBy(label);
+    QVERIFY(expected);
     QCOMPARE(expected->label(), label);
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
@@ -690,11 +757,10 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
     QWidget* form4 = openCityWindow(form1);
     QVERIFY(form4);
     typeDate(form4, QStringLiteral("21/06/2027"));
-    // Picked: the second homonym.
+    // Picked: the second homonym, one entry below the first.
     QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, QStringLiteral("saint denis"));
     QTRY_VERIFY(placeList(form4)->isVisible());
-    pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Return);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
@@ -831,8 +897,8 @@ void CityWindowTest::calculation() {
         typeDate(form4, dateTyped);
         fillField(field(form4, QStringLiteral("ville")), ville);
         if (pickIt) {
+            // The first entry, marked as the list opens.
             QTRY_VERIFY(placeList(form4)->isVisible());
-            pressKey(form4, Qt::Key_Down);
             pressKey(form4, Qt::Key_Return);
         } else {
             pressKey(form4, Qt::Key_Escape);
