@@ -9,11 +9,11 @@
 #include "text_fold.h"
 
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <cstring>
 #include <queue>
 #include <tuple>
-#include <type_traits>
 
 namespace orvaline {
 
@@ -256,7 +256,7 @@ void PlaceIndex::indexQualifiers() {
             }
             auto known = qualifierIds_.constFind(text);
             if (known == qualifierIds_.cend()) {
-                const auto id = std::uint32_t(qualifierSpans_.size());
+                const auto id = std::uint32_t(qualifierWordCounts_.size());
                 std::vector<WordRef> refs = foldedWordRefs(text);
                 if (&text == &place.country) {
                     for (const QString& other : otherCountryNames(text)) {
@@ -264,16 +264,14 @@ void PlaceIndex::indexQualifiers() {
                         refs.insert(refs.end(), more.begin(), more.end());
                     }
                 }
-                qualifierSpans_.push_back(
-                    {std::uint32_t(qualifierWords_.size()), std::uint32_t(refs.size())});
+                qualifierWordCounts_.push_back(std::uint32_t(refs.size()));
                 for (const WordRef& ref : refs) {
-                    qualifierWords_.push_back(ref);
                     qualifierEntries_.push_back({ref, id});
                 }
                 known = qualifierIds_.insert(text, id);
             }
             ids[f] = *known;
-            words += qsizetype(qualifierSpans_[*known].count);
+            words += qsizetype(qualifierWordCounts_[*known]);
         }
         qualifiersOf_.push_back(ids);
         std::uint32_t nameWords = 0;
@@ -292,12 +290,17 @@ void PlaceIndex::setHomeCountry(const QString& country) {
         homeCountry_ = *id;
         return;
     }
-    // Written otherwise than the list writes it ("Côte d’Ivoire"): the same words.
+    // Written otherwise than the list writes it ("Côte d’Ivoire", "BELARUS"): the same words.
     const QStringList words = foldWords(country).words;
-    for (auto id = qualifierIds_.cbegin(); id != qualifierIds_.cend(); ++id) {
-        if (foldWords(id.key()).words == words) {
-            homeCountry_ = id.value();
-            return;
+    QSet<std::uint32_t> seen;
+    for (std::size_t p = 0; p < places_.size(); ++p) {
+        const std::uint32_t id = qualifiersOf_[p][countrySlot];
+        if (id != noQualifier && !seen.contains(id)) {
+            seen.insert(id);
+            if (foldWords(places_[p].country).words == words) {
+                homeCountry_ = id;
+                return;
+            }
         }
     }
 }
@@ -398,6 +401,17 @@ PlaceIndex::Fit PlaceIndex::fitOf(std::uint32_t place, const Query& query) const
     return best;
 }
 
+// The entries, sorted by word, whose word begins with `prefix`.
+std::pair<PlaceIndex::EntryIterator, PlaceIndex::EntryIterator>
+PlaceIndex::entriesFor(const std::vector<Entry>& entries, std::u16string_view prefix) const {
+    const auto first = std::lower_bound(
+        entries.cbegin(), entries.cend(), prefix,
+        [this](const Entry& e, std::u16string_view k) { return wordKey(e.word) < k; });
+    const auto last = std::partition_point(
+        first, entries.cend(), [&](const Entry& e) { return wordKey(e.word).starts_with(prefix); });
+    return {first, last};
+}
+
 // The place whose label is the whole text, as the list shows it.
 const Place* PlaceIndex::placeLabelled(QStringView text) const {
     const qsizetype separator = text.indexOf(placeLabelSeparator);
@@ -409,20 +423,10 @@ const Place* PlaceIndex::placeLabelled(QStringView text) const {
     if (folded.overLimit || folded.words.isEmpty()) {
         return nullptr;
     }
-    QString first = folded.words.first();
-    if (const QStringView full = abbreviationExpansion(first); !full.isEmpty()) {
-        first = full.toString();
-    }
-    const std::u16string_view key(reinterpret_cast<const char16_t*>(first.constData()),
-                                  std::size_t(first.size()));
-    const auto [from, to] = std::equal_range(
-        entries_.cbegin(), entries_.cend(), key, [this](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>) {
-                return wordKey(a.word) < b;
-            } else {
-                return a < wordKey(b.word);
-            }
-        });
+    const QStringView first = folded.words.first();
+    const QStringView full = abbreviationExpansion(first);
+    const std::u16string word = (full.isEmpty() ? first : full).toString().toStdU16String();
+    const auto [from, to] = entriesFor(entries_, word);
     for (auto e = from; e != to; ++e) {
         const Place& place = places_[e->owner];
         if (place.name == name && place.label() == text) {
@@ -430,6 +434,82 @@ const Place* PlaceIndex::placeLabelled(QStringView text) const {
         }
     }
     return nullptr;
+}
+
+PlaceIndex::Query PlaceIndex::queryFor(const QStringList& words) const {
+    Query query;
+    for (const QString& word : words) {
+        std::vector<std::u16string> alternatives{word.toStdU16String()};
+        if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
+            alternatives.push_back(full.toString().toStdU16String());
+        }
+        query.tokens.push_back(std::move(alternatives));
+    }
+    if (query.tokens.size() < 2) {
+        return query;
+    }
+    // From the last word back, as long as each begins a word of some qualifier: the words that
+    // may narrow a name are the last ones.
+    query.qualified.resize(query.tokens.size());
+    for (std::size_t t = query.tokens.size() - 1; t >= 1; --t) {
+        std::vector<bool>& set = query.qualified[t];
+        set.assign(qualifierWordCounts_.size(), false);
+        bool any = false;
+        for (const std::u16string& prefix : query.tokens[t]) {
+            const auto [first, last] = entriesFor(qualifierEntries_, prefix);
+            for (auto e = first; e != last; ++e) {
+                set[e->owner] = true;
+                any = true;
+            }
+        }
+        if (!any) {
+            if (t + 1 == query.tokens.size()) {
+                query.qualified.clear();
+            }
+            break;
+        }
+    }
+    return query;
+}
+
+std::vector<std::uint8_t> PlaceIndex::candidatesFor(const Query& query) const {
+    // For the name alone, the places that the rarest word could begin.
+    std::vector<std::pair<EntryIterator, EntryIterator>> rarest;
+    std::size_t rarestCount = SIZE_MAX;
+    for (const auto& alternatives : query.tokens) {
+        std::vector<std::pair<EntryIterator, EntryIterator>> ranges;
+        std::size_t count = 0;
+        for (const std::u16string& prefix : alternatives) {
+            ranges.push_back(entriesFor(entries_, prefix));
+            count += std::size_t(ranges.back().second - ranges.back().first);
+        }
+        if (count < rarestCount) {
+            rarestCount = count;
+            rarest = std::move(ranges);
+        }
+    }
+    std::vector<std::uint8_t> marks(places_.size(), 0);
+    for (const auto& [first, last] : rarest) {
+        for (auto e = first; e != last; ++e) {
+            marks[e->owner] = isCandidate;
+        }
+    }
+    const auto markWholeWords = [&](const std::vector<std::u16string>& words, std::uint8_t bit) {
+        for (const std::u16string& word : words) {
+            const auto [first, last] = entriesFor(entries_, word);
+            for (auto e = first; e != last; ++e) {
+                if (wordKey(e->word).size() == word.size()) {
+                    marks[e->owner] |= bit;
+                }
+            }
+        }
+    };
+    // For a name narrowed by the words after it, the places of which the first is a whole word.
+    if (!query.qualified.empty()) {
+        markWholeWords(query.tokens.front(), isCandidate);
+    }
+    markWholeWords(query.tokens.back(), mayBeWhole);
+    return marks;
 }
 
 QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const {
@@ -441,93 +521,8 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
     if (folded.overLimit || folded.words.isEmpty()) {
         return found;
     }
-
-    Query query;
-    for (const QString& word : folded.words) {
-        std::vector<std::u16string> alternatives{word.toStdU16String()};
-        if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
-            alternatives.push_back(full.toString().toStdU16String());
-        }
-        query.tokens.push_back(std::move(alternatives));
-    }
-
-    using Iterator = std::vector<Entry>::const_iterator;
-    using Range = std::pair<Iterator, Iterator>;
-    const auto prefixRange = [](const std::vector<Entry>& entries, std::u16string_view prefix,
-                                auto wordOf) {
-        const auto first = std::lower_bound(
-            entries.cbegin(), entries.cend(), prefix,
-            [&](const Entry& e, std::u16string_view k) { return wordOf(e.word) < k; });
-        const auto last = std::partition_point(first, entries.cend(), [&](const Entry& e) {
-            return wordOf(e.word).starts_with(prefix);
-        });
-        return Range(first, last);
-    };
-    const auto wordOf = [this](WordRef word) { return wordKey(word); };
-
-    // Which qualifiers each word after the first could narrow to; none if the last could not.
-    if (query.tokens.size() >= 2) {
-        query.qualified.resize(query.tokens.size());
-        for (std::size_t t = query.tokens.size() - 1; t >= 1; --t) {
-            std::vector<bool>& set = query.qualified[t];
-            set.assign(qualifierSpans_.size(), false);
-            bool any = false;
-            for (const std::u16string& prefix : query.tokens[t]) {
-                const auto [first, last] = prefixRange(qualifierEntries_, prefix, wordOf);
-                for (auto e = first; e != last; ++e) {
-                    set[e->owner] = true;
-                    any = true;
-                }
-            }
-            if (!any) {
-                if (t + 1 == query.tokens.size()) {
-                    query.qualified.clear();
-                }
-                break;
-            }
-        }
-    }
-
-    // The places that the rarest word could begin are the only candidates for the name alone;
-    // those of which the first word is a whole word, for a name narrowed by the words after it.
-    std::vector<Range> best;
-    std::size_t bestCount = SIZE_MAX;
-    for (const auto& alternatives : query.tokens) {
-        std::vector<Range> ranges;
-        std::size_t count = 0;
-        for (const std::u16string& prefix : alternatives) {
-            ranges.push_back(prefixRange(entries_, prefix, wordOf));
-            count += std::size_t(ranges.back().second - ranges.back().first);
-        }
-        if (count < bestCount) {
-            bestCount = count;
-            best = std::move(ranges);
-        }
-    }
-    // Bit 1: a candidate; bit 2: the last word is one of its words, as it must be for one of its
-    // names to be the whole text.
-    constexpr std::uint8_t isCandidate = 1;
-    constexpr std::uint8_t mayBeWhole = 2;
-    std::vector<std::uint8_t> candidate(places_.size(), 0);
-    for (const auto& [first, last] : best) {
-        for (auto e = first; e != last; ++e) {
-            candidate[e->owner] = isCandidate;
-        }
-    }
-    const auto markWholeWords = [&](const std::vector<std::u16string>& words, std::uint8_t bit) {
-        for (const std::u16string& word : words) {
-            const auto [first, last] = prefixRange(entries_, word, wordOf);
-            for (auto e = first; e != last; ++e) {
-                if (wordKey(e->word).size() == word.size()) {
-                    candidate[e->owner] |= bit;
-                }
-            }
-        }
-    };
-    if (!query.qualified.empty()) {
-        markWholeWords(query.tokens.front(), isCandidate);
-    }
-    markWholeWords(query.tokens.back(), mayBeWhole);
+    const Query query = queryFor(folded.words);
+    const std::vector<std::uint8_t> candidates = candidatesFor(query);
 
     struct Ranked {
         std::tuple<int, int, int> fit;
@@ -544,15 +539,16 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
     const std::size_t kept = std::size_t(limit) + (labelled ? 1 : 0);
     std::priority_queue<Ranked> ranked; // the best `kept` so far, the worst on top
     for (std::uint32_t p = 0; p < places_.size(); ++p) {
-        if (!(candidate[p] & isCandidate)) {
+        if (!(candidates[p] & isCandidate)) {
             continue;
         }
         const qint64 population = places_[p].population;
-        const bool home = homeCountry_ != noQualifier && qualifiersOf_[p][1] == homeCountry_;
+        const bool home =
+            homeCountry_ != noQualifier && qualifiersOf_[p][countrySlot] == homeCountry_;
         const qint64 weight = home ? population * homeWeight : population;
-        // Without the whole text as a name, a place at best begins with it: once that cannot
-        // beat the places kept, only the checks are saved.
-        if (ranked.size() == kept && !(candidate[p] & mayBeWhole) &&
+        // Without the whole text as a name, a place at best begins with it: when that cannot
+        // beat the places kept, checking it is saved.
+        if (ranked.size() == kept && !(candidates[p] & mayBeWhole) &&
             !(Ranked{{0, 1, 0}, weight, p} < ranked.top())) {
             continue;
         }

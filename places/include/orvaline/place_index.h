@@ -32,11 +32,11 @@ public:
     // begin a word of one of the place's names, in order; case, accents and punctuation do not
     // count, and "st", "ste", "mt" also stand for saint, sainte, mont. Words after a whole name
     // may instead begin words of the place's region, country or department, or be its number.
-    // First the place whose label is the text; then places whose name is the text, then those
-    // whose name begins with it, then the others; within each, names in other languages after
-    // the French and GeoNames' names, a match of the name alone before one narrowed by the
-    // words after it, and the most populous first, a place of the user's country counting
-    // twenty times its population.
+    // First the place whose label is the text; then the places whose names alone hold the text,
+    // then those narrowed by the words after a name. Within each: the places with a name that is
+    // the text, then with one that begins with it, then the others; within those, a name in
+    // another language after the French and GeoNames' names; and then the most populous first,
+    // a place of the user's country counting as if twenty times as populous.
     QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
     // The place a typed text means when the user picks no entry: the first search result.
     const Place* placeMeantBy(QStringView text) const;
@@ -61,17 +61,17 @@ private:
         WordRef word;
         std::uint32_t owner; // the place, or the qualifier
     };
-    struct WordSpan { // a qualifier's words in qualifierWords_
-        std::uint32_t first;
-        std::uint32_t count;
-    };
     static constexpr std::uint32_t noQualifier = UINT32_MAX;
     // Region, country, department and department number: the words that may narrow a name.
     using Qualifiers = std::array<std::uint32_t, 4>;
+    static constexpr std::size_t countrySlot = 1;
+    // Per place, in a search: a candidate, and one whose words hold the last typed word whole.
+    static constexpr std::uint8_t isCandidate = 1;
+    static constexpr std::uint8_t mayBeWhole = 2;
+    using EntryIterator = std::vector<Entry>::const_iterator;
     struct Fit;
     struct Query;
 
-    void addPlace(Place place);
     void addName(std::uint32_t place, const QString& name, bool otherLanguage = false);
     void addOtherName(std::uint32_t place, const QString& name);
     void finishIndex();
@@ -80,6 +80,10 @@ private:
     Fit fitOf(std::uint32_t place, const Query& query) const;
     int nameFit(const NameRef& name, const Query& query, std::size_t count, bool wholeWords) const;
     bool qualifies(std::uint32_t place, const Query& query, std::size_t token) const;
+    Query queryFor(const QStringList& words) const;
+    std::vector<std::uint8_t> candidatesFor(const Query& query) const;
+    std::pair<EntryIterator, EntryIterator> entriesFor(const std::vector<Entry>& entries,
+                                                       std::u16string_view prefix) const;
     const Place* placeLabelled(QStringView text) const;
     // For sorting and lookup: the standard comparison is inlined, Qt's is a library call.
     std::u16string_view wordKey(WordRef word) const {
@@ -93,12 +97,11 @@ private:
     std::vector<std::uint32_t> firstName_; // per place, its first NameRef; one past the end last
     std::vector<NameRef> names_;
     std::vector<WordRef> nameWords_;
-    QString words_;                        // every folded word, back to back
-    std::vector<Entry> entries_;           // sorted by word
-    std::vector<Qualifiers> qualifiersOf_; // per place
-    std::vector<WordSpan> qualifierSpans_; // per qualifier
-    std::vector<WordRef> qualifierWords_;
-    std::vector<Entry> qualifierEntries_; // sorted by word
+    QString words_;                                  // every folded word, back to back
+    std::vector<Entry> entries_;                     // sorted by word
+    std::vector<Qualifiers> qualifiersOf_;           // per place
+    std::vector<std::uint32_t> qualifierWordCounts_; // per qualifier
+    std::vector<Entry> qualifierEntries_;            // sorted by word
     QHash<QString, std::uint32_t> qualifierIds_;
     std::uint32_t homeCountry_ = noQualifier;
     QString homeCountryName_;
