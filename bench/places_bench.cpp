@@ -60,6 +60,21 @@ void oneLetterSearch(benchmark::State& state) {
     }
 }
 
+// Names narrowed by the words after them, and a whole label pasted: the searches that also look
+// among regions, countries and departments.
+void narrowedSearch(benchmark::State& state) {
+    const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+    const QStringList typed{QStringLiteral("brest bielorussie"), QStringLiteral("saint-denis 93"),
+                            QStringLiteral("laval, quebec, canada"),
+                            QStringLiteral("Saint-Denis \u2014 La R\u00e9union, France")};
+    for (auto _ : state) {
+        for (const QString& text : typed) {
+            auto found = index.search(text);
+            benchmark::DoNotOptimize(found.data());
+        }
+    }
+}
+
 void millionCharacterText(benchmark::State& state) {
     const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
     const QString pasted = QStringLiteral("saint etienne ").repeated(1'000'000 / 14);
@@ -74,6 +89,7 @@ void millionCharacterText(benchmark::State& state) {
 BENCHMARK(loadAndIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneLetterSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(narrowedSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(millionCharacterText)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
