@@ -7,7 +7,7 @@
 namespace orvaline {
 
 QString homeCountryFor(const QLocale& locale) {
-    const QString france = QStringLiteral("France");
+    QString france = QStringLiteral("France");
     const QLocale::Territory territory = locale.territory();
     if (locale.language() != QLocale::French || territory == QLocale::AnyTerritory) {
         return france;

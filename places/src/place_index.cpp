@@ -564,11 +564,13 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
             ranked.push(entry);
         }
     }
-    std::vector<std::uint32_t> order(ranked.size());
-    for (auto slot = order.rbegin(); slot != order.rend(); ++slot) {
-        *slot = ranked.top().place;
+    std::vector<std::uint32_t> order; // worst first, as the queue gives them
+    order.reserve(ranked.size());
+    while (!ranked.empty()) {
+        order.push_back(ranked.top().place);
         ranked.pop();
     }
+    std::reverse(order.begin(), order.end());
     if (labelled) {
         found.append(labelled);
     }
