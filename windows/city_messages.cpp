@@ -2,13 +2,13 @@
 // are cut to a length that a message box can show.
 #include "city_messages.h"
 
-#include "coordinate_fields.h"
 #include "orvaline/local_clock.h"
+#include "orvaline/place_text.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <cmath>
+#include <algorithm>
 
 namespace orvaline {
 
@@ -115,10 +115,8 @@ QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate dat
 }
 
 QString coordinatesText(double north, double east) {
-    // French writes O for ouest.
-    return QStringLiteral("%1\u00b0 %2, %3\u00b0 %4")
-        .arg(degreesText(std::fabs(north)), north < 0 ? QStringLiteral("S") : QStringLiteral("N"),
-             degreesText(std::fabs(east)), east < 0 ? QStringLiteral("O") : QStringLiteral("E"));
+    return coordinateText(north, CoordinateAxis::Latitude) + QStringLiteral(", ") +
+           coordinateText(east, CoordinateAxis::Longitude);
 }
 
 QString clockText(const QDateTime& instant) {

@@ -568,12 +568,13 @@ void CityWindowTest::pickWithTheKeys_data() {
     QTest::newRow("paris, Down, Enter: the first entry")
         << "paris" << 1 << 0 << QStringLiteral("Paris \u2014 \u00cele-de-France, France")
         << QDate(2027, 6, 21) << QList<double>{1813549615.955, 1813607868.723, 1813636029.106};
-    QTest::newRow("mo, Down twice, Enter: the second entry, not the first")
-        << "mo" << 2 << 0 << QStringLiteral("Montr\u00e9al \u2014 Qu\u00e9bec, Canada")
-        << QDate(2027, 12, 21) << QList<double>{1829392277.970, 1829423607.401, 1829478708.044};
-    QTest::newRow("sa, Down four times, Up, Enter: the third entry")
-        << "sa" << 4 << 1 << QStringLiteral("Santiago du Chili \u2014 Santiago Metropolitan, Chili")
-        << QDate(2027, 6, 21) << QList<double>{1813578385.554, 1813614142.881, 1813664797.991};
+    const QString leCap = QStringLiteral("Le Cap \u2014 Cap-Occidental, Afrique du Sud");
+    QTest::newRow("le ca, Down twice, Enter: the second entry, not the first")
+        << "le ca" << 2 << 0 << leCap << QDate(2027, 12, 21)
+        << QList<double>{1829359900.981, 1829411804.520, 1829446330.083};
+    QTest::newRow("le ca, Down four times, Up twice, Enter: back to the second entry")
+        << "le ca" << 4 << 2 << leCap << QDate(2027, 6, 21)
+        << QList<double>{1813557076.473, 1813592690.650, 1813643489.241};
     QTest::newRow("saint denis, Down, Enter: the homonym of La R\u00e9union")
         << "saint denis" << 1 << 0 << QStringLiteral("Saint-Denis \u2014 La R\u00e9union, France")
         << QDate(2027, 12, 21) << QList<double>{1829352834.287, 1829401092.158, 1829439263.633};
