@@ -34,7 +34,12 @@ using namespace orvaline;
 
 namespace {
 
-// Names in other languages kept per place, most of them for the large cities that have many.
+// Names in other languages are kept for the places of 100 000 inhabitants or more: the foreign
+// names a French user types are those of large cities (München, Wien, Firenze, Köln, Brussel,
+// Genf), while a smaller place's other names in GeoNames are mostly romanisations of its name in
+// other alphabets ("Shapel Sen Lik"); every one kept costs the city window's first opening,
+// which builds the index of all names.
+constexpr qint64 otherNamesFrom = 100000;
 constexpr qsizetype maxOtherNames = 255; // as many as the table's count byte holds
 
 [[noreturn]] void fail(const QString& message) {
@@ -386,8 +391,10 @@ int main(int argc, char** argv) {
         row.asciiName = place.asciiName.isEmpty() ? place.name : place.asciiName;
         const auto french = frenchNames.constFind(QByteArray::number(place.id));
         row.name = french != frenchNames.cend() ? QString::fromUtf8(french.value()) : row.geoName;
-        row.otherNames = chooseOtherNames(place.otherNames, {row.name, row.geoName, row.asciiName},
-                                          maxOtherNames);
+        if (place.population >= otherNamesFrom) {
+            row.otherNames = chooseOtherNames(
+                place.otherNames, {row.name, row.geoName, row.asciiName}, maxOtherNames);
+        }
         row.latitude = place.latitude;
         row.longitude = place.longitude;
         if (overrides.overseas.contains(place.country)) {

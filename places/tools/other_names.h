@@ -12,7 +12,9 @@ namespace orvaline {
 // program could type and that the search would not already find: written in the Latin script,
 // starting with a capital (GeoNames' lower-case entries are transliterations of other scripts,
 // "pari" for Paris), with a lower-case letter (not a code such as "MUC") and no digit, and whose
-// folded words differ from those of the place's own names and of every name kept before them.
+// folded text differs by more than two letters (Levenshtein) from that of each of the place's
+// own names (closer ones are spellings of the same name) and from that of every name kept
+// before it.
 QStringList chooseOtherNames(const QStringList& candidates, const QStringList& ownNames,
                              qsizetype limit);
 

@@ -255,8 +255,14 @@ private slots:
         QTest::newRow("the same words as a name of the place, once folded")
             << QStringList{"MUNICH", "Munchen", "München", "Múnich"} << qsizetype(10)
             << QStringList{};
+        QTest::newRow("spellings of a name of the place")
+            << QStringList{"Munchén", "Munic", "Muenich", "Münichen"} << qsizetype(10)
+            << QStringList{};
         QTest::newRow("two candidates that fold alike: the first")
             << QStringList{"Monacum", "Monácum"} << qsizetype(10) << QStringList{"Monacum"};
+        QTest::newRow("two close candidates, both far from the place's names")
+            << QStringList{"Monachium", "Monachum"} << qsizetype(10)
+            << QStringList{"Monachium", "Monachum"};
         QTest::newRow("other scripts, codes and transliterations left out")
             << QStringList{"Мюнхен", "ミュンヘン", "MUC", "mu ni hei", "Munich 1", "Mnichov"}
             << qsizetype(10) << QStringList{"Mnichov"};
