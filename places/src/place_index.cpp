@@ -43,10 +43,33 @@ void PlaceIndex::addOtherName(std::uint32_t place, const QString& name) {
 
 void PlaceIndex::finishIndex() {
     firstName_.push_back(std::uint32_t(names_.size()));
-    std::sort(entries_.begin(), entries_.end(), [this](const Entry& a, const Entry& b) {
-        const int order = wordKey(a.word).compare(wordKey(b.word));
-        return order != 0 ? order < 0 : a.place < b.place;
+    // Sorted by the first four characters of each word packed in one integer, which orders them
+    // as the words do (a shorter word is padded with zeros, below any letter), and only on a tie
+    // by the rest: most comparisons are then one integer's, which keeps the first opening fast.
+    struct Keyed {
+        std::uint64_t head;
+        Entry entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries_.size());
+    for (const Entry& e : entries_) {
+        const std::u16string_view word = wordKey(e.word);
+        std::uint64_t head = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            head = head << 16 | (i < word.size() ? word[i] : 0);
+        }
+        keyed.push_back({head, e});
+    }
+    std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        const int order = wordKey(a.entry.word).compare(wordKey(b.entry.word));
+        return order != 0 ? order < 0 : a.entry.place < b.entry.place;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        entries_[i] = keyed[i].entry;
+    }
     // A word that appears twice in one place's names needs one entry.
     entries_.erase(std::unique(entries_.begin(), entries_.end(),
                                [this](const Entry& a, const Entry& b) {

@@ -113,9 +113,14 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
     if (!in.ok()) {
         return index;
     }
+    // Sized from the table once, rather than grown name by name: the folded words take about
+    // as many characters as the table has bytes, and a place has about four words.
     index.places_.reserve(count);
     index.firstName_.reserve(count + 1);
     index.names_.reserve(std::size_t{count} * 2);
+    index.words_.reserve(data.size());
+    index.nameWords_.reserve(std::size_t{count} * 4);
+    index.entries_.reserve(std::size_t{count} * 4);
     for (std::uint32_t i = 0; i < count && in.ok(); ++i) {
         Place place;
         place.name = in.string();

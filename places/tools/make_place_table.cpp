@@ -90,7 +90,7 @@ QJsonArray readJsonArray(const QString& path, const char* key) {
     if (doc.isNull()) {
         fail(QStringLiteral("%1: %2").arg(path, error.errorString()));
     }
-    const QJsonArray entries = doc.object().value(QLatin1String(key)).toArray();
+    QJsonArray entries = doc.object().value(QLatin1String(key)).toArray();
     if (entries.isEmpty()) {
         fail(QStringLiteral("%1: no \"%2\" entries").arg(path, QLatin1String(key)));
     }
