@@ -1,0 +1,56 @@
+// Qt walks a menu bar with the keys only under a style that asks for it, as the Windows style
+// does and Fusion does not; the bar takes such a style of its own, drawn as the program's.
+#include "keyboard_menu_bar.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QProxyStyle>
+
+namespace orvaline {
+
+namespace {
+
+class AltNavigationStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+constexpr const char* styleName = "altNavigationStyle";
+
+// One for the program's life, owned by the application: a widget reads its style until the very
+// end of its destruction, after its children are gone, so neither it nor its window may own it.
+QStyle* altNavigationStyle() {
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* style = application->findChild<QStyle*>(QString::fromLatin1(styleName),
+                                                  Qt::FindDirectChildrenOnly);
+    if (!style) {
+        style = new AltNavigationStyle;
+        style->setObjectName(QString::fromLatin1(styleName));
+        style->setParent(application);
+    }
+    return style;
+}
+
+} // namespace
+
+KeyboardMenuBar::KeyboardMenuBar(QWidget* parent) : QMenuBar(parent) {
+    setStyle(altNavigationStyle());
+}
+
+void KeyboardMenuBar::toggleKeyboardMode() {
+    // Qt enters and leaves a bar's keyboard mode only on a lone Alt, which the bar watches for
+    // in its window's events: F10 makes that gesture.
+    QWidget* target = window();
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &override);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+} // namespace orvaline
