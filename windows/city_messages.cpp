@@ -107,15 +107,16 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 }
 
 QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date) {
-    return QStringLiteral("%1, %2 %3").arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date));
+    return QStringLiteral("%1, %2 %3")
+        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date));
 }
 
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId) {
     return QStringLiteral("%1 : lever %2, coucher %3, lever suivant %4 (%5)")
         .arg(tableCaption(sky, placeName, date), clockText(sky.table.dayBoundaries.front()),
-             clockText(sky.table.dayBoundaries.back()),
-             clockText(sky.table.nightBoundaries.back()), zoneId);
+             clockText(sky.table.dayBoundaries.back()), clockText(sky.table.nightBoundaries.back()),
+             zoneId);
 }
 
 QString coordinatesText(double north, double east) {

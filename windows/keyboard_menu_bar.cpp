@@ -27,8 +27,8 @@ constexpr const char* styleName = "altNavigationStyle";
 // end of its destruction, after its children are gone, so neither it nor its window may own it.
 QStyle* altNavigationStyle() {
     QCoreApplication* application = QCoreApplication::instance();
-    auto* style = application->findChild<QStyle*>(QString::fromLatin1(styleName),
-                                                  Qt::FindDirectChildrenOnly);
+    auto* style =
+        application->findChild<QStyle*>(QString::fromLatin1(styleName), Qt::FindDirectChildrenOnly);
     if (!style) {
         style = new AltNavigationStyle;
         style->setObjectName(QString::fromLatin1(styleName));
@@ -46,10 +46,17 @@ KeyboardMenuBar::KeyboardMenuBar(QWidget* parent) : QMenuBar(parent) {
 void KeyboardMenuBar::toggleKeyboardMode() {
     // Qt enters and leaves a bar's keyboard mode only on a lone Alt, which the bar watches for
     // in its window's events: F10 makes that gesture.
+    // The bar looks for the Alt key reported with Alt held; Qt 6 adds a modifier key's own flag
+    // to what its event was given, so the flag is given only where Qt does not add it.
+    const Qt::KeyboardModifiers given =
+        QKeyEvent(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier).modifiers() ==
+                Qt::AltModifier
+            ? Qt::NoModifier
+            : Qt::AltModifier;
     QWidget* target = window();
-    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, given);
     QCoreApplication::sendEvent(target, &override);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, given);
     QCoreApplication::sendEvent(target, &release);
 }
 

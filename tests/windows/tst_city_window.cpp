@@ -57,18 +57,30 @@ QStringList cityFields(QWidget* form4) {
     return texts;
 }
 
+// Escape closes an open completion list, and with none open the window itself: a user presses it
+// only to close a list that typing opened.
+void closeOpenList(QWidget* form4) {
+    for (const char* name : {"ville", "fuseau"}) {
+        QLineEdit* edit = field(form4, QString::fromLatin1(name));
+        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
+            pressKey(form4, Qt::Key_Escape);
+            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
+        }
+    }
+}
+
 // Fills the fields as a user would; an empty date leaves the date field as it is.
 void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
                     const QString& latitude, const QString& longitude, const QString& zone,
                     bool pasted = false) {
-    // Escape closes the completion list that typing opens, as a user does before moving on.
+    // The completion list that typing opens is closed, as a user does before moving on.
     auto fill = [pasted, form4](QWidget* target, const QString& text) {
         if (pasted) {
             pasteIntoField(target, text);
         } else {
             fillField(target, text);
         }
-        pressKey(form4, Qt::Key_Escape);
+        closeOpenList(form4);
     };
     fill(field(form4, QStringLiteral("latitude")), latitude);
     fill(field(form4, QStringLiteral("longitude")), longitude);
@@ -383,39 +395,73 @@ void CityWindowTest::openWhileOpenKeepsEntriesAndBringsItToFront() {
 
 void CityWindowTest::closeAndReopen_data() {
     QTest::addColumn<QString>("before");
-    QTest::newRow("right after opening") << "opened";
-    QTest::newRow("with fields filled and never pressed") << "typed";
-    QTest::newRow("after a refused press") << "refused";
+    QTest::addColumn<bool>("withEscape"); // closed with Escape, else with the title bar's button
+    QTest::newRow("right after opening") << "opened" << false;
+    QTest::newRow("with fields filled and never pressed") << "typed" << false;
+    QTest::newRow("after a refused press") << "refused" << false;
+    QTest::newRow("after a homonym picked and computed") << "picked" << false;
+    QTest::newRow("after a homonym picked and computed, closed with Escape") << "picked" << true;
 }
 
 void CityWindowTest::closeAndReopen() {
     QFETCH(QString, before);
+    QFETCH(bool, withEscape);
     orvaline::Form1* form1 = session_.form1();
     QPointer<QWidget> form4 = openCityWindow(form1);
     QVERIFY(form4);
-    if (before != QLatin1String("opened")) {
+    const QList<const orvaline::Place*> homonyms = placeIndex().search(u"saint denis", 10);
+    QVERIFY(homonyms.size() >= 2);
+    if (before == QLatin1String("typed") || before == QLatin1String("refused")) {
         fillCityFields(form4, QString(), QStringLiteral("01/01/2030"), QStringLiteral("95"),
                        QStringLiteral("2"), QStringLiteral("Europe/Paris"));
     }
     if (before == QLatin1String("refused")) {
         QCOMPARE(dialogProblem(pressCalculate(session_, form4), badLatitude), QString());
     }
+    if (before == QLatin1String("picked")) {
+        // The second of the homonyms, which the text alone would not name.
+        typeDate(form4, QStringLiteral("21/06/2027"));
+        QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+        typeText(form4, QStringLiteral("saint denis"));
+        QTRY_VERIFY(placeList(form4)->isVisible());
+        pressKey(form4, Qt::Key_Down);
+        pressKey(form4, Qt::Key_Down);
+        pressKey(form4, Qt::Key_Return);
+        QTRY_VERIFY(!placeList(form4)->isVisible());
+        QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+        QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+                 homonyms.at(1)->latitude);
+    }
+    const QStringList fieldsBefore = cityFields(form4);
+    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QPoint placeBefore = form4->pos();
     const QStringList mainWindowBefore = snapshot(form1);
 
-    closeWithTitleBarButton(form4);
+    if (withEscape) {
+        QTest::mouseClick(field(form4, QStringLiteral("latitude")), Qt::LeftButton);
+        pressKey(form4, Qt::Key_Escape);
+    } else {
+        closeWithTitleBarButton(form4);
+    }
     QTRY_VERIFY(!form4 || !form4->isVisible());
     processDeferredDeletes();
-    QVERIFY2(!form4, "the closed city window was kept, not discarded");
-    QVERIFY(topLevelsNamed(QStringLiteral("Form4")).isEmpty());
+    QVERIFY2(form4, "the closed city window was discarded, not kept");
+    QCOMPARE(topLevelsNamed(QStringLiteral("Form4")).size(), 1);
     QCOMPARE(snapshot(form1), mainWindowBefore);
 
-    QWidget* fresh = openCityWindow(form1);
-    QVERIFY(fresh);
+    QCOMPARE(openCityWindow(form1), form4.data());
     QCOMPARE(topLevelsNamed(QStringLiteral("Form4")).size(), 1);
-    QCOMPARE(
-        cityFields(fresh),
-        QStringList({"", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), "", "", ""}));
+    QCOMPARE(cityFields(form4), fieldsBefore);
+    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(form4->pos(), placeBefore);
     QCOMPARE(snapshot(form1), mainWindowBefore);
+    if (before == QLatin1String("picked")) {
+        // The pick outlived the closing: a press takes the homonym picked, not the first one.
+        QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+        QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+                 homonyms.at(1)->latitude);
+        QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    }
 }
 
 void CityWindowTest::refusals_data() {
@@ -553,7 +599,7 @@ void CityWindowTest::placeListFollowsTyping() {
     }
     // Typing picks nothing: the fields below stay empty.
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
 }
 
 // Each picked place is one of the reference fixture's, at its coordinates, so that the press is
@@ -629,7 +675,7 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, QStringLiteral("lyo"));
     QTRY_VERIFY(placeList(form4)->isVisible());
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
     QTRY_VERIFY(!placeList(form4)->isVisible());
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
     QVERIFY(form4->isVisible());
@@ -637,7 +683,7 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     QCOMPARE(focusName(), QStringLiteral("ville"));
     typeText(form4, QStringLiteral("n"));
     QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
 }
 
 void CityWindowTest::timeZoneCompletion_data() {
@@ -703,7 +749,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
 
     // Typed again without a pick: the first place the list shows for it fills the fields.
     fillField(field(form4, QStringLiteral("ville")), QStringLiteral("saint denis"));
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(0)->latitude);
@@ -712,7 +758,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
 
     // An entry's whole text, pasted without a pick, is that entry's place.
     pasteIntoField(field(form4, QStringLiteral("ville")), homonyms.at(1)->label());
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(1)->latitude);
@@ -835,7 +881,7 @@ void CityWindowTest::calculation() {
             pressKey(form4, Qt::Key_Down);
             pressKey(form4, Qt::Key_Return);
         } else {
-            pressKey(form4, Qt::Key_Escape);
+            closeOpenList(form4);
         }
     }
     QCOMPARE(dateField(form4)->date(), date);
