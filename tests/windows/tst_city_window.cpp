@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCompleter>
 #include <QDate>
 #include <QDateEdit>
@@ -18,8 +19,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimeZone>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -243,6 +246,14 @@ private slots:
     void calculation();
     void skyRefusals_data();
     void skyRefusals();
+    void enterComputes_data();
+    void enterComputes();
+    void escapeCloses_data();
+    void escapeCloses();
+    void calendarInFrenchFromTheKeys_data();
+    void calendarInFrenchFromTheKeys();
+    void mainWindowTitleNamesTheTable_data();
+    void mainWindowTitleNamesTheTable();
 
 private:
     QWidget* openWithAnAcceptedTable();
@@ -1003,6 +1014,243 @@ void CityWindowTest::skyRefusals() {
     QCOMPARE(shownCells(form1), tableBefore);
     QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
     QVERIFY(form4->isVisible());
+}
+
+namespace {
+
+const QString parisPointLine = QStringLiteral(
+    "48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
+    "suivant 5 h 47 (Europe/Paris)");
+const QString parisPickedLine =
+    QStringLiteral("Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 "
+                   "(Europe/Paris)");
+
+// Puts the focus where a row says, as a user does: a click into a field, or Tab from the last
+// field to the button.
+void focusOn(QWidget* form4, const QString& name) {
+    if (name == QLatin1String("Command1")) {
+        QTest::mouseClick(field(form4, QStringLiteral("fuseau")), Qt::LeftButton);
+        closeOpenList(form4);
+        pressKey(form4, Qt::Key_Tab);
+    } else if (name == QLatin1String("dateJour")) {
+        QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+        closeOpenList(form4);
+        pressKey(form4, Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(field(form4, name), Qt::LeftButton);
+        closeOpenList(form4);
+    }
+}
+
+// The system's language for one test, put back when it ends.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale before_;
+};
+
+} // namespace
+
+void CityWindowTest::enterComputes_data() {
+    QTest::addColumn<QStringList>("fields"); // Ville, Date, Latitude, Longitude, Fuseau horaire
+    QTest::addColumn<QString>("focus");      // where Enter is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expectedLine"); // empty: a refusal
+    QTest::addColumn<QString>("expectedMessage");
+
+    const QStringList point{"", "21/06/2027", "48,8534", "2,3488", "Europe/Paris"};
+    const QStringList city{"paris", "21/06/2027", "", "", ""};
+    QTest::newRow("Enter in Ville")
+        << city << "ville" << int(Qt::Key_Return) << parisPickedLine << "";
+    QTest::newRow("Enter in the date field")
+        << point << "dateJour" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("Enter in Latitude")
+        << point << "latitude" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("the keypad's Enter in Longitude")
+        << point << "longitude" << int(Qt::Key_Enter) << parisPointLine << "";
+    QTest::newRow("Enter in Fuseau horaire")
+        << point << "fuseau" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("Enter on the button")
+        << point << "Command1" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("Enter on a latitude out of range: the message, as at a click")
+        << QStringList{"", "21/06/2027", "95", "2,3488", "Europe/Paris"} << "longitude"
+        << int(Qt::Key_Return) << "" << badLatitude;
+}
+
+void CityWindowTest::enterComputes() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, expectedLine);
+    QFETCH(QString, expectedMessage);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4]);
+    focusOn(form4, focus);
+    QCOMPARE(focusName(), focus);
+
+    const QList<DialogRecord> dialogs = session_.modals().expectDialogs(
+        [form4, key] { pressKey(form4, static_cast<Qt::Key>(key)); });
+
+    QCOMPARE(dialogProblem(dialogs, expectedMessage), QString());
+    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), expectedLine);
+    if (expectedLine.isEmpty()) {
+        QCOMPARE(shownCells(form1), emptyCells());
+    } else {
+        QVERIFY(shownCells(form1) != emptyCells());
+        QCOMPARE(rulerText(form1, QStringLiteral("Text1")),
+                 dayRulerTextOf(QStringLiteral("Lundi")));
+    }
+    QVERIFY(form4->isVisible());
+}
+
+void CityWindowTest::escapeCloses_data() {
+    QTest::addColumn<QString>("focus"); // the field typed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("listOpen"); // the typing opens a completion list
+    QTest::newRow("the place list open: it closes, the window stays") << "ville"
+                                                                      << "lyo" << true;
+    QTest::newRow("the time zone list open: it closes, the window stays") << "fuseau"
+                                                                          << "europe/pa" << true;
+    QTest::newRow("in Ville with no list: the window closes") << "ville"
+                                                              << "Xyzzyq" << false;
+    QTest::newRow("in Latitude: the window closes") << "latitude"
+                                                    << "45,5" << false;
+    QTest::newRow("in the date field: the window closes") << "dateJour"
+                                                          << "" << false;
+}
+
+void CityWindowTest::escapeCloses() {
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(bool, listOpen);
+    QPointer<QWidget> form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    focusOn(form4, focus);
+    typeText(form4, typed);
+    QLineEdit* edit = field(form4, focus);
+    QAbstractItemView* list = edit && edit->completer() ? edit->completer()->popup() : nullptr;
+    if (listOpen) {
+        QTRY_VERIFY(list && list->isVisible());
+    } else {
+        QVERIFY(!list || !list->isVisible());
+    }
+    const QStringList before = cityFields(form4);
+
+    pressKey(form4, Qt::Key_Escape);
+
+    if (listOpen) {
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(form4->isVisible());
+        QCOMPARE(focusName(), focus);
+    } else {
+        QTRY_VERIFY(!form4->isVisible());
+        processDeferredDeletes();
+        QVERIFY(form4);
+    }
+    // Nothing picked, nothing lost.
+    QCOMPARE(cityFields(form4), before);
+}
+
+void CityWindowTest::calendarInFrenchFromTheKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Down, without stepping the date")
+        << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void CityWindowTest::calendarInFrenchFromTheKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    // A system in American English, where Qt's calendar says "July" and starts on Sunday.
+    const DefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    typeDate(form4, QStringLiteral("14/07/2027"));
+    QCOMPARE(focusName(), QStringLiteral("dateJour"));
+    QCalendarWidget* calendar = dateField(form4)->calendarWidget();
+    QVERIFY(calendar);
+
+    pressKey(form4, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("14/07/2027"));
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 7, 14));
+    // What the calendar shows: the month's French name, and the week from Monday.
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(month->text(), QStringLiteral("juillet"));
+    auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days && days->model());
+    QStringList header;
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+        header.append(days->model()->index(0, column).data().toString());
+    }
+    header.removeAll(QString());
+    QCOMPARE(header, QStringList({"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."}));
+    // The arrows and Enter choose a day there: the next day, into the field.
+    pressKey(calendar->window(), Qt::Key_Right);
+    pressKey(calendar->window(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("15/07/2027"));
+}
+
+void CityWindowTest::mainWindowTitleNamesTheTable_data() {
+    QTest::addColumn<QStringList>("tables"); // in turn: "typed", "picked", "point" or "refused"
+    QTest::addColumn<QString>("title");
+    const QString paris = QStringLiteral("Orvaline \u2014 Paris, lundi 21/06/2027");
+    const QString point =
+        QStringLiteral("Orvaline \u2014 48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027");
+    QTest::newRow("at start") << QStringList() << "Orvaline";
+    QTest::newRow("a table typed in the input window") << QStringList{"typed"} << "Orvaline";
+    QTest::newRow("a city picked") << QStringList{"picked"} << paris;
+    QTest::newRow("a point by its coordinates") << QStringList{"point"} << point;
+    QTest::newRow("a city, then a typed table") << QStringList{"picked", "typed"} << "Orvaline";
+    QTest::newRow("a typed table, then a city") << QStringList{"typed", "picked"} << paris;
+    QTest::newRow("a city, then a point") << QStringList{"picked", "point"} << point;
+    QTest::newRow("a city, then a refused press") << QStringList{"picked", "refused"} << paris;
+}
+
+void CityWindowTest::mainWindowTitleNamesTheTable() {
+    QFETCH(QStringList, tables);
+    QFETCH(QString, title);
+    orvaline::Form1* form1 = session_.form1();
+    for (const QString& table : tables) {
+        if (table == QLatin1String("typed")) {
+            QWidget* form2 = openInputWindow(form1);
+            QVERIFY(form2);
+            fillEntry(form2, "06", "30", "19", "00", "Lundi");
+            QCOMPARE(dialogProblem(pressCalculate(session_, form2), QString()), QString());
+            QCOMPARE(shownCells(form1), workedExample1Cells());
+            continue;
+        }
+        QWidget* form4 = openCityWindow(form1);
+        QVERIFY(form4);
+        if (table == QLatin1String("picked")) {
+            typeDate(form4, QStringLiteral("21/06/2027"));
+            fillField(field(form4, QStringLiteral("ville")), QStringLiteral("Paris"));
+            QTRY_VERIFY(placeList(form4)->isVisible());
+            pressKey(form4, Qt::Key_Down);
+            pressKey(form4, Qt::Key_Return);
+            QTRY_VERIFY(!placeList(form4)->isVisible());
+        } else {
+            fillCityFields(form4, QString(), QStringLiteral("21/06/2027"),
+                           table == QLatin1String("refused") ? QStringLiteral("95")
+                                                             : QStringLiteral("48,8534"),
+                           QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
+        }
+        QCOMPARE(dialogProblem(pressCalculate(session_, form4),
+                               table == QLatin1String("refused") ? badLatitude : QString()),
+                 QString());
+    }
+    QCOMPARE(form1->windowTitle(), title);
 }
 
 QTEST_MAIN(CityWindowTest)
