@@ -7,6 +7,7 @@
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
 #include "verdict_names.h"
+#include "window_placement.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -15,11 +16,14 @@
 #include <QCompleter>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
@@ -254,6 +258,10 @@ private slots:
     void calendarInFrenchFromTheKeys();
     void mainWindowTitleNamesTheTable_data();
     void mainWindowTitleNamesTheTable();
+    void besideFrame_data();
+    void besideFrame();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
 
 private:
     QWidget* openWithAnAcceptedTable();
@@ -1251,6 +1259,127 @@ void CityWindowTest::mainWindowTitleNamesTheTable() {
                  QString());
     }
     QCOMPARE(form1->windowTitle(), title);
+}
+
+void CityWindowTest::besideFrame_data() {
+    QTest::addColumn<QRect>("frame"); // only its size counts
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+    const QRect frame(0, 0, 300, 200);
+    QTest::newRow("room on the right")
+        << frame << QRect(100, 100, 400, 300) << QRect(0, 0, 1000, 700) << QPoint(500, 100);
+    QTest::newRow("no room on the right: on the left")
+        << frame << QRect(600, 100, 400, 300) << QRect(0, 0, 1000, 700) << QPoint(300, 100);
+    QTest::newRow("no room on either side: below")
+        << frame << QRect(100, 100, 400, 300) << QRect(0, 0, 700, 700) << QPoint(100, 400);
+    QTest::newRow("on the right, raised to stay on the screen")
+        << QRect(0, 0, 300, 400) << QRect(100, 400, 400, 300) << QRect(0, 0, 1000, 700)
+        << QPoint(500, 300);
+    QTest::newRow("room nowhere: where the least of the anchor is hidden, right before left")
+        << frame << QRect(200, 50, 400, 400) << QRect(0, 0, 800, 500) << QPoint(500, 50);
+    QTest::newRow("room nowhere, the sides cut most: below, raised")
+        << frame << QRect(150, 50, 500, 300) << QRect(0, 0, 800, 500) << QPoint(150, 300);
+    QTest::newRow("an area beside a panel and under a bar")
+        << frame << QRect(64, 32, 400, 300) << QRect(64, 32, 1000, 700) << QPoint(464, 32);
+    QTest::newRow("a frame larger than the area: its corner on the area's")
+        << QRect(0, 0, 900, 700) << QRect(100, 100, 400, 300) << QRect(10, 20, 800, 600)
+        << QPoint(10, 20);
+}
+
+void CityWindowTest::besideFrame() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(orvaline::besideFrame(frame, anchor, area), expected);
+}
+
+void CityWindowTest::opensBesideTheMainWindow_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("mainWindowAt"); // moved there by the user; (-1, -1): centred
+    QTest::addColumn<QString>("side");
+    QTest::newRow("a wide screen: on the right")
+        << QSize(1920, 1080) << QPoint(-1, -1) << QStringLiteral("right");
+    QTest::newRow("the main window at the screen's right edge: on the left")
+        << QSize(1920, 1080) << QPoint(1440, 100) << QStringLiteral("left");
+    QTest::newRow("a screen too narrow for either side: below")
+        << QSize(1280, 1024) << QPoint(-1, -1) << QStringLiteral("below");
+    QTest::newRow("a screen too small for any side: below, raised onto the screen")
+        << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("raised");
+}
+
+void CityWindowTest::opensBesideTheMainWindow() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, mainWindowAt);
+    QFETCH(QString, side);
+    if (!runningAsChildRow()) {
+        // Each row starts the program on a screen of its own size.
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString config = directory.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .toUtf8());
+        file.close();
+        const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+        const QString problem = runCurrentRowInChildProcess();
+        qputenv("QT_QPA_PLATFORM", before);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        return;
+    }
+    orvaline::Form1* form1 = session_.form1();
+    const QRect area = form1->screen()->availableGeometry();
+    QCOMPARE(area.size(), screen);
+    if (mainWindowAt != QPoint(-1, -1)) {
+        form1->move(mainWindowAt);
+        QTRY_COMPARE(form1->frameGeometry().topLeft(), mainWindowAt);
+    }
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    const QRect main = form1->frameGeometry();
+    const QRect city = form4->frameGeometry();
+    const QString where = QStringLiteral("city window at %1,%2 %3x%4 beside a main window at "
+                                         "%5,%6 %7x%8 on a screen of %9x%10")
+                              .arg(city.x())
+                              .arg(city.y())
+                              .arg(city.width())
+                              .arg(city.height())
+                              .arg(main.x())
+                              .arg(main.y())
+                              .arg(main.width())
+                              .arg(main.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(area.contains(city.topLeft()), qPrintable(where));
+    // The earlier sides have no room on this screen, or the row would not test its side.
+    const bool roomRight = main.right() + city.width() <= area.right();
+    const bool roomLeft = main.left() - city.width() >= area.left();
+    const bool roomBelow = main.bottom() + city.height() <= area.bottom();
+    if (side == QLatin1String("right")) {
+        QVERIFY2(roomRight, qPrintable(where));
+        QVERIFY2(city.left() == main.right() + 1 && city.top() == main.top(), qPrintable(where));
+    } else if (side == QLatin1String("left")) {
+        QVERIFY2(!roomRight && roomLeft, qPrintable(where));
+        QVERIFY2(city.right() + 1 == main.left() && city.top() == main.top(), qPrintable(where));
+    } else if (side == QLatin1String("below")) {
+        QVERIFY2(!roomRight && !roomLeft && roomBelow, qPrintable(where));
+        QVERIFY2(city.top() == main.bottom() + 1 && city.left() == main.left(), qPrintable(where));
+    } else {
+        // Nowhere whole: below, where it hides only the foot of the table, pushed up into the
+        // screen; either side would cover most of a panel.
+        QVERIFY2(!roomRight && !roomLeft && !roomBelow, qPrintable(where));
+        QVERIFY2(area.contains(city), qPrintable(where));
+        QVERIFY2(city.bottom() == area.bottom() && city.left() == main.left(), qPrintable(where));
+    }
+    QVERIFY(form4->windowHandle());
+    QCOMPARE(form4->windowHandle()->transientParent(), form1->windowHandle());
 }
 
 QTEST_MAIN(CityWindowTest)
