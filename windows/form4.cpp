@@ -55,8 +55,10 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 } // namespace
 
+// A dialog's window type, for the window system to keep it with the main window, above it and
+// transient for it; not modal.
 Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
       places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
     setObjectName(QStringLiteral("Form4"));

@@ -1,10 +1,14 @@
 // Qt walks a menu bar with the keys only under a style that asks for it, as the Windows style
-// does and Fusion does not; the bar takes such a style of its own, drawn as the program's.
+// does and Fusion does not; the bar takes such a style of its own, drawn as the program's. Fusion
+// also paints a bar's command highlighted only while its menu is pressed open: the command the
+// keys stand on is painted so too, or the user would walk the bar blind.
 #include "keyboard_menu_bar.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace orvaline {
 
@@ -18,6 +22,20 @@ public:
             return 1;
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        // The bar holds the focus only while the keys walk it.
+        if (element == CE_MenuBarItem && item && item->state.testFlag(State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem pressed = *item;
+            pressed.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &pressed, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -302,6 +303,21 @@ void MainWindowTest::menuBarFromTheKeyboard() {
                                 : menuAction(form1, highlighted);
         QCOMPARE(bar->activeAction(), expected);
         QVERIFY(bar->hasFocus());
+        // And the user sees where the keys stand: the command is painted highlighted.
+        const QImage shown = bar->grab().toImage();
+        const QRect place = bar->actionGeometry(expected);
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        int highlighted = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                highlighted += shown.pixelColor(x, y) == highlight ? 1 : 0;
+            }
+        }
+        const int pixels = place.width() * place.height();
+        QVERIFY2(highlighted > pixels / 2,
+                 qPrintable(QStringLiteral("%1 of the command's %2 pixels in the highlight colour")
+                                .arg(highlighted)
+                                .arg(pixels)));
         // Out again, the bar gives the focus back.
         pressKey(form1, Qt::Key_Escape);
         QTRY_COMPARE(bar->activeAction(), nullptr);
