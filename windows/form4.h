@@ -19,12 +19,11 @@ namespace orvaline {
 
 class PlaceIndex;
 class PlaceListModel;
-struct PlanetaryHourTable;
 struct Place;
+struct PlanetaryHourTable;
 
 // One for the program's life: closing it only hides it, with its fields, its pick and its
 // summary, until it is opened again.
-
 class Form4 : public QWidget {
     Q_OBJECT
 
