@@ -439,7 +439,9 @@ int main(int argc, char** argv) {
         return a.population != b.population ? a.population > b.population
                                             : a.geonameId < b.geonameId;
     });
+    const std::size_t beforeHomonyms = rows.size();
     separateHomonyms(rows);
+    const std::size_t mergedHomonyms = beforeHomonyms - rows.size();
 
     StringTable regionTable, countryTable, zoneTable;
     QStringList departmentCodes, departmentNames;
@@ -506,9 +508,9 @@ int main(int argc, char** argv) {
         std::printf("make_place_table: time zone %s -> %s\n", qPrintable(it.key()),
                     qPrintable(it.value()));
     }
-    std::printf("make_place_table: %zu places (%lld city districts left out), %lld names in "
-                "other languages, %lld bytes\n",
-                rows.size(), static_cast<long long>(districtCount),
+    std::printf("make_place_table: %zu places (%lld city districts left out, %zu homonyms of "
+                "one region within 10 km merged), %lld names in other languages, %lld bytes\n",
+                rows.size(), static_cast<long long>(districtCount), mergedHomonyms,
                 static_cast<long long>(otherNameCount),
                 static_cast<long long>(table.bytes().size()));
     return 0;
