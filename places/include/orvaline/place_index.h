@@ -1,5 +1,6 @@
-// The built-in list of places (GeoNames' towns of 15 000 inhabitants or more) and the search that
-// the "Ville" field runs at each keystroke.
+// The built-in list of places (GeoNames' towns of 15 000 inhabitants or more, and the villages of
+// 500 or more of the French-speaking countries) and the search that the "Ville" field runs at
+// each keystroke.
 #pragma once
 
 #include "orvaline/place.h"
@@ -73,6 +74,7 @@ private:
     struct Query;
 
     void addName(std::uint32_t place, const QString& name, bool otherLanguage = false);
+    // A name of the place in another language (München, Wien).
     void addOtherName(std::uint32_t place, const QString& name);
     void finishIndex();
     void indexQualifiers();
