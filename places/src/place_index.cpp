@@ -123,6 +123,17 @@ std::vector<PlaceIndex::WordRef> PlaceIndex::foldedWordRefs(const QString& text)
 // Regions, countries and departments are few and shared by many places: each is folded once.
 void PlaceIndex::indexQualifiers() {
     qualifiersOf_.reserve(places_.size());
+    // The table's places share each region's string: its data is found by its address, in a
+    // cache of one slot per hashed address, without hashing the text.
+    struct Slot {
+        const QChar* data = nullptr;
+        std::uint32_t id = 0;
+    };
+    constexpr std::size_t slotCount = 8192;
+    std::vector<Slot> bySharedData(slotCount);
+    const auto slotOf = [&](const QChar* data) -> Slot& {
+        return bySharedData[(reinterpret_cast<std::uintptr_t>(data) >> 4) % slotCount];
+    };
     for (std::uint32_t p = 0; p < places_.size(); ++p) {
         const Place& place = places_[p];
         const std::array<const QString*, 4> fields{&place.region, &place.country, &place.department,
@@ -133,6 +144,12 @@ void PlaceIndex::indexQualifiers() {
             const QString& text = *fields[f];
             if (text.isEmpty()) {
                 ids[f] = noQualifier;
+                continue;
+            }
+            Slot& slot = slotOf(text.constData());
+            if (slot.data == text.constData()) {
+                ids[f] = slot.id;
+                words += qsizetype(qualifierWordCounts_[slot.id]);
                 continue;
             }
             auto known = qualifierIds_.constFind(text);
@@ -151,6 +168,7 @@ void PlaceIndex::indexQualifiers() {
                 }
                 known = qualifierIds_.insert(text, id);
             }
+            slot = {text.constData(), *known};
             ids[f] = *known;
             words += qsizetype(qualifierWordCounts_[*known]);
         }
