@@ -405,7 +405,7 @@ std::vector<std::uint8_t> PlaceIndex::candidatesFor(const Query& query) const {
     };
     // For a name narrowed by the words after it, the places of which the first is a whole word.
     if (!query.qualified.empty()) {
-        markWholeWords(query.tokens.front(), isCandidate);
+        markWholeWords(query.tokens.front(), mayBeNarrowed);
     }
     markWholeWords(query.tokens.back(), mayBeWhole);
     return marks;
@@ -438,7 +438,10 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
     const std::size_t kept = std::size_t(limit) + (labelled ? 1 : 0);
     std::priority_queue<Ranked> ranked; // the best `kept` so far, the worst on top
     for (std::uint32_t p = 0; p < places_.size(); ++p) {
-        if (!(candidates[p] & isCandidate)) {
+        // A place that only a narrowed name could fit must have the last word among its
+        // region's, country's or department's: a cheaper check than the names'.
+        if (!(candidates[p] & isCandidate) &&
+            !((candidates[p] & mayBeNarrowed) && qualifies(p, query, query.tokens.size() - 1))) {
             continue;
         }
         const qint64 population = places_[p].population;

@@ -66,9 +66,11 @@ private:
     // Region, country, department and department number: the words that may narrow a name.
     using Qualifiers = std::array<std::uint32_t, 4>;
     static constexpr std::size_t countrySlot = 1;
-    // Per place, in a search: a candidate, and one whose words hold the last typed word whole.
+    // Per place, in a search: a candidate for its names alone; one whose words hold the last
+    // typed word whole; one whose words hold the first whole, as a narrowed name must.
     static constexpr std::uint8_t isCandidate = 1;
     static constexpr std::uint8_t mayBeWhole = 2;
+    static constexpr std::uint8_t mayBeNarrowed = 4;
     using EntryIterator = std::vector<Entry>::const_iterator;
     struct Fit;
     struct Query;
