@@ -12,9 +12,11 @@ namespace orvaline {
 
 namespace {
 constexpr qreal rulerPointSize = 12.75;
-const QStringList widestNames{QStringLiteral("Saturne"), QStringLiteral("Jupiter"),
-                              QStringLiteral("Mercure"), QStringLiteral("Soleil"),
-                              QStringLiteral("V\u00e9nus")};
+
+QString nameOf(Planet planet) {
+    const std::u16string_view name = planetName(planet);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // How far a name's first glyph reaches left of where the name starts ("J", "V" in some faces).
 int leftOverhang(const QFont& font, const QString& name) {
@@ -48,7 +50,7 @@ RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, i
 
     for (int row = 0; row < rowCount; ++row) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("row%1").arg(row + 1));
+        label->setObjectName(rowName(row));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setTextFormat(Qt::PlainText);
@@ -57,27 +59,32 @@ RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, i
     }
 }
 
-void RulerColumn::setText(const QString& text) {
+QString RulerColumn::rowName(int row) {
+    return QStringLiteral("row%1").arg(row + 1);
+}
+
+void RulerColumn::showRulers(Planet first) {
     if (!fontFitted_) {
         fitFontToWidth();
         fontFitted_ = true;
     }
-    text_ = text;
-    const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const HourRulers planets = rulerSequence(first);
     for (int row = 0; row < rowCount; ++row) {
-        const QString name = row < names.size() ? names[row] : QString();
+        const QString name = nameOf(planets[static_cast<std::size_t>(row)]);
         rows_[row]->setContentsMargins(leftOverhang(font(), name), 0, 0, 0);
         rows_[row]->setText(name);
     }
-    setAccessibleDescription(text);
+    const std::u16string_view text = rulerText(first);
+    text_ = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    setAccessibleDescription(text_);
 }
 
 void RulerColumn::fitFontToWidth() {
     QFont font = this->font();
     auto widest = [&font] {
         int most = 0;
-        for (const QString& name : widestNames) {
-            most = std::max(most, inkWidth(font, name));
+        for (const Planet planet : chaldeanOrder) {
+            most = std::max(most, inkWidth(font, nameOf(planet)));
         }
         return most;
     };
