@@ -7,11 +7,14 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace orvaline {
 
 namespace {
 constexpr qreal rulerPointSize = 12.75;
+// Below this the names grow hard to read; a name cut at its end reads better than none.
+constexpr qreal smallestPointSize = 6;
 
 QString nameOf(Planet planet) {
     const std::u16string_view name = planetName(planet);
@@ -80,19 +83,12 @@ void RulerColumn::showRulers(Planet first) {
 }
 
 void RulerColumn::fitFontToWidth() {
-    QFont font = this->font();
-    auto widest = [&font] {
-        int most = 0;
-        for (const Planet planet : chaldeanOrder) {
-            most = std::max(most, inkWidth(font, nameOf(planet)));
-        }
-        return most;
-    };
     // A stand-in font may be wider than Arial Black; shrink it rather than clip a name.
-    while (widest() > width() && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    setFont(font);
+    setFont(shrunkToFit(font(), smallestPointSize, [this](const QFont& font) {
+        return std::ranges::all_of(chaldeanOrder, [&](Planet planet) {
+            return inkWidth(font, nameOf(planet)) <= width();
+        });
+    }));
 }
 
 } // namespace orvaline
