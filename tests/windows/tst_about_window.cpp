@@ -36,12 +36,10 @@ QStringList contents(QWidget* form3) {
 
 } // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void createdByTheFirstQuestionMark();
     void frameless420x308WithABorder();
@@ -70,20 +68,7 @@ private slots:
     void bannerNotPaintedOver();
     void quitterInEveryStateOfTheAboutWindow_data();
     void quitterInEveryStateOfTheAboutWindow();
-
-private:
-    Session session_;
 };
-
-void AboutWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void AboutWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void AboutWindowTest::createdByTheFirstQuestionMark() {
     // Nothing but the main window at start.

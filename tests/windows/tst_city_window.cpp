@@ -203,12 +203,10 @@ QString unknownZone(const QString& shown) {
 
 } // namespace
 
-class CityWindowTest : public QObject {
+class CityWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void windowAndControls();
     void accessibleNames_data();
@@ -234,19 +232,7 @@ private slots:
 
 private:
     QWidget* openWithAnAcceptedTable();
-
-    Session session_;
 };
-
-void CityWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void CityWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void CityWindowTest::windowAndControls() {
     orvaline::Form1* form1 = session_.form1();

@@ -44,32 +44,17 @@ QStringList example1CellsWithSunriseHour(const QString& sunriseHour) {
 
 } // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void hostileEntry_data();
     void hostileEntry();
     void markupIsShownAsPlainText();
     void lifecycleWithoutGrowth_data();
     void lifecycleWithoutGrowth();
-
-private:
-    Session session_;
 };
-
-void HostileInputTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void HostileInputTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void HostileInputTest::hostileEntry_data() {
     QTest::addColumn<int>("field"); // 0 to 3: the time fields, 4: the weekday

@@ -42,31 +42,16 @@ QString accessibleName(QWidget* widget) {
 
 } // namespace
 
-class LongTextTest : public QObject {
+class LongTextTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void fieldPaintsOnlyRoundTheCursor_data();
     void fieldPaintsOnlyRoundTheCursor();
     void cellPaintsOnlyWhatFits_data();
     void cellPaintsOnlyWhatFits();
-
-private:
-    Session session_;
 };
-
-void LongTextTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void LongTextTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void LongTextTest::fieldPaintsOnlyRoundTheCursor_data() {
     QTest::addColumn<QString>("window"); // Form2, the input window, or Form4, the city window

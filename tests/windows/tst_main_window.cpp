@@ -75,12 +75,10 @@ QStringList splitNames(const QString& rulerText) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void titleAndClientArea();
     void fixedSizeWithoutMaximiseButton();
@@ -108,19 +106,7 @@ private slots:
 private:
     // Runs the first example day (or another entry) through the input window.
     bool calculate(const QString& weekday = QStringLiteral("Lundi"));
-
-    Session session_;
 };
-
-void MainWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void MainWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 bool MainWindowTest::calculate(const QString& weekday) {
     QWidget* form2 = openInputWindow(session_.form1());

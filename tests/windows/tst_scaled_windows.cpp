@@ -21,13 +21,11 @@ constexpr int scale = 2;
 
 } // namespace
 
-class ScaledWindowsTest : public QObject {
+class ScaledWindowsTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void boundaryLines_data();
     void boundaryLines();
@@ -37,23 +35,10 @@ private slots:
     void fineBannerShownWhole();
     void largerThanTheScreen_data();
     void largerThanTheScreen();
-
-private:
-    Session session_;
 };
 
 void ScaledWindowsTest::initTestCase() {
     QCOMPARE(qApp->devicePixelRatio(), qreal(scale));
-}
-
-void ScaledWindowsTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void ScaledWindowsTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void ScaledWindowsTest::boundaryLines_data() {

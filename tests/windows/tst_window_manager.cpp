@@ -80,12 +80,15 @@ QStringList programIconsIn(quint32 window) {
 
 } // namespace
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public GuiTestCase {
     Q_OBJECT
+
+protected:
+    // Each row opens the window it looks at itself, once the window manager is there.
+    bool startsTheProgramForEachTest() const override { return false; }
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void placement_data();
     void placement();
@@ -95,8 +98,6 @@ private slots:
 
 private:
     QWidget* openWindow(const QString& name);
-
-    Session session_;
 };
 
 void WindowManagerTest::initTestCase() {
@@ -105,13 +106,6 @@ void WindowManagerTest::initTestCase() {
     }
     QVERIFY2(QTest::qWaitFor([] { return x11::windowManagerRunning(); }, 10000),
              "openbox did not take over the screen");
-}
-
-void WindowManagerTest::cleanup() {
-    if (session_.form1()) {
-        const QString problems = session_.finish();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
 }
 
 QWidget* WindowManagerTest::openWindow(const QString& name) {
