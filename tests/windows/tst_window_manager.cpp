@@ -1,7 +1,8 @@
 // The windows under a real X server with a window manager (Xvfb and openbox), read from the
 // server itself: the main window centred with its frame, windows larger than the screen kept
 // reachable, the names and icons that a task bar or a window switcher shows, and the error box's
-// OK button under the desktop's own platform theme. Skips when Xvfb or openbox is missing.
+// OK button under the desktop's own platform theme. Skips when Xvfb or openbox is missing, except
+// under ./build.sh test, which installs them.
 #include "form1.h"
 #include "gui_test_support.h"
 #include "virtual_display.h"
@@ -102,6 +103,11 @@ private:
 
 void WindowManagerTest::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // ./build.sh test (and so CI) has just installed every tool of test-deps.txt: there a
+        // missing Xvfb or openbox is a fault of the machine, not a reason to pass.
+        if (qEnvironmentVariableIsSet("ORVALINE_ALL_TEST_TOOLS")) {
+            QFAIL("Xvfb or openbox is missing although test-deps.txt was installed");
+        }
         QSKIP("Xvfb or openbox is not installed: no X server with a window manager to test on");
     }
     QVERIFY2(QTest::qWaitFor([] { return x11::windowManagerRunning(); }, 10000),
