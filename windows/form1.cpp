@@ -8,6 +8,7 @@
 #include "hour_panel.h"
 #include "orvaline/place_index.h"
 #include "orvaline/rulers.h"
+#include "sun_icon_images.h"
 #include "twips.h"
 #include "window_fonts.h"
 
@@ -16,15 +17,20 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmap>
 
 namespace orvaline {
 
 namespace {
 
+// Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
+// PNG files here was a tenth of the start-up.
 QIcon sunIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/sun-%1.png").arg(size), QSize(size, size));
+    for (const SunIconImage& image : sunIconImages()) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
+                            image.size * 4, image.format);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }

@@ -60,8 +60,9 @@ bool samePicture(const QImage& a, const QImage& b) {
 QList<QImage> programIcons() {
     QList<QImage> icons;
     for (const char* name : {"sun-16", "sun-32", "question-red-16", "question-red-32"}) {
-        icons.append(QImage(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)))
-                         .convertToFormat(QImage::Format_ARGB32));
+        icons.append(
+            QImage(QStringLiteral(ORVALINE_ICON_FILES_DIR "/%1.png").arg(QLatin1String(name)))
+                .convertToFormat(QImage::Format_ARGB32));
     }
     return icons;
 }
