@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,5 +30,7 @@ int main(int argc, char* argv[]) {
     bar->addAction(QStringLiteral("?"));
     mainWindow.adjustSize();
     mainWindow.show();
-    return QTest::qWaitForWindowExposed(&mainWindow) ? 0 : 1;
+    const bool shown = QTest::qWaitForWindowExposed(&mainWindow);
+    // Start-up ends at the first paint: what tearing the windows down costs is no part of it.
+    std::_Exit(shown ? 0 : 1);
 }
