@@ -29,7 +29,7 @@ QIcon sunIcon() {
     QIcon icon;
     for (const SunIconImage& image : sunIconImages()) {
         const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
-                            image.size * 4, image.format);
+                            qsizetype{image.size} * 4, image.format);
         icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
