@@ -2,13 +2,13 @@
 // are cut to a length that a message box can show.
 #include "city_messages.h"
 
-#include "coordinate_fields.h"
 #include "orvaline/local_clock.h"
+#include "orvaline/place_text.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <cmath>
+#include <algorithm>
 
 namespace orvaline {
 
@@ -106,19 +106,22 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
     return {};
 }
 
+QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date) {
+    return QStringLiteral("%1, %2 %3")
+        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date));
+}
+
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId) {
-    return QStringLiteral("%1, %2 %3 : lever %4, coucher %5, lever suivant %6 (%7)")
-        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date),
-             clockText(sky.table.dayBoundaries.front()), clockText(sky.table.dayBoundaries.back()),
-             clockText(sky.table.nightBoundaries.back()), zoneId);
+    return QStringLiteral("%1 : lever %2, coucher %3, lever suivant %4 (%5)")
+        .arg(tableCaption(sky, placeName, date), clockText(sky.table.dayBoundaries.front()),
+             clockText(sky.table.dayBoundaries.back()), clockText(sky.table.nightBoundaries.back()),
+             zoneId);
 }
 
 QString coordinatesText(double north, double east) {
-    // French writes O for ouest.
-    return QStringLiteral("%1\u00b0 %2, %3\u00b0 %4")
-        .arg(degreesText(std::fabs(north)), north < 0 ? QStringLiteral("S") : QStringLiteral("N"),
-             degreesText(std::fabs(east)), east < 0 ? QStringLiteral("O") : QStringLiteral("E"));
+    return coordinateText(north, CoordinateAxis::Latitude) + QStringLiteral(", ") +
+           coordinateText(east, CoordinateAxis::Longitude);
 }
 
 QString clockText(const QDateTime& instant) {

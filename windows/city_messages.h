@@ -27,6 +27,8 @@ QString skippedDateMessage(QDate date, const QString& zoneId);
 
 // Why the sky gives no table for that day; an empty place name stands for the typed coordinates.
 QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date);
+// "Paris, lundi 21/06/2027": what a table from the sky shows, for the main window's title.
+QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date);
 // "Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId);

@@ -6,22 +6,28 @@
 #include "form3.h"
 #include "form4.h"
 #include "hour_panel.h"
+#include "keyboard_menu_bar.h"
 #include "orvaline/place_index.h"
 #include "orvaline/rulers.h"
 #include "sun_icon_images.h"
 #include "twips.h"
 #include "window_fonts.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPixmap>
 
 namespace orvaline {
 
 namespace {
+
+QString programTitle() {
+    return QStringLiteral("Orvaline");
+}
 
 // Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
 // PNG files here was a tenth of the start-up.
@@ -39,7 +45,7 @@ QIcon sunIcon() {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvaline"));
+    setWindowTitle(programTitle());
     setWindowIcon(sunIcon());
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,7 +71,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
                                  .rulerName = QStringLiteral("Text2")},
                                 client);
 
-    QMenuBar* bar = menuBar();
+    menuBar_ = new KeyboardMenuBar(this);
+    setMenuBar(menuBar_);
+    QMenuBar* bar = menuBar_;
     QMenu* fileMenu = bar->addMenu(QStringLiteral("Fichier"));
     fileMenu->setObjectName(QStringLiteral("MnuFichier"));
     QAction* quit = fileMenu->addAction(QStringLiteral("Quitter"));
@@ -90,6 +98,12 @@ void Form1::showHourTable(const PlanetaryHourTable& table) {
     const FirstRulers rulers = firstRulers(table.weekday);
     dayPanel_->showBoundaries(table.dayBoundaries, rulers.day);
     nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
+    setWindowTitle(programTitle());
+}
+
+void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
+    showHourTable(table);
+    setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption);
 }
 
 void Form1::MnuQuitterItem_Click() {
@@ -111,6 +125,10 @@ void Form1::MnuVille_Click() {
             places_ = std::make_shared<const PlaceIndex>(PlaceIndex::loadBuiltIn());
         }
         form4_ = new Form4(this, places_);
+        connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
+        // Beside the table it fills, at its first opening; later where it was left.
+        form4_->adjustSize();
+        showBeside(form4_, this);
     }
     form4_->show();
     form4_->raise();
@@ -131,6 +149,15 @@ void Form1::closeEvent(QCloseEvent* event) {
     // only an input window or a hidden About window would be lost to the user.
     event->accept();
     MnuQuitterItem_Click();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        menuBar_->toggleKeyboardMode();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 } // namespace orvaline
