@@ -82,6 +82,15 @@ Form1::~Form1() = default;
 void Form1::showHourTable(const PlanetaryHourTable& table) {
     dayPanel_->showBoundaries(table.dayBoundaries, table.dayRulerText);
     nightPanel_->showBoundaries(table.nightBoundaries, table.nightRulerText);
+    highlightHour(-1);
+}
+
+void Form1::highlightHour(int hour) {
+    const int perSide = boundariesPerSide - 1;
+    const bool day = hour >= 0 && hour < perSide;
+    const bool night = hour >= perSide && hour < 2 * perSide;
+    dayPanel_->highlightRow(day ? hour : -1);
+    nightPanel_->highlightRow(night ? hour - perSide : -1);
 }
 
 void Form1::MnuQuitterItem_Click() {
