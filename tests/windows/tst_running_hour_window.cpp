@@ -220,4 +220,4 @@ void RunningHourTest::typedTableShowsNoMark() {
 }
 
 QTEST_MAIN(RunningHourTest)
-#include "tst_running_hour.moc"
+#include "tst_running_hour_window.moc"
