@@ -8,14 +8,10 @@
 
 namespace orvaline {
 
-namespace {
-
 QString lowerCaseWeekday(Weekday weekday) {
     const std::u16string_view name = weekdayName(weekday);
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
 }
-
-} // namespace
 
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId) {

@@ -1,6 +1,8 @@
 // The line that sums up a calculation in the city window; its refusals are the places layer's.
 #pragma once
 
+#include "orvaline/weekday.h"
+
 #include <QString>
 
 class QDate;
@@ -8,6 +10,9 @@ class QDate;
 namespace orvaline {
 
 struct SkyHourTable;
+
+// "lundi", as a weekday stands within a sentence.
+QString lowerCaseWeekday(Weekday weekday);
 
 // "Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
