@@ -1,11 +1,14 @@
 // What following the running hour costs while nothing else happens: the real main window and
 // city window, "Paris" typed and "Maintenant" pressed, then the program left alone for a while (60
-// s unless a number of seconds is given). Prints the CPU time of the whole process over that span,
-// its wake-ups (voluntary context switches, every thread counted) and how many times the title
-// changed, as "seconds<TAB>cpu_ms<TAB>wakeups<TAB>title_changes<TAB>last title".
+// s unless a number of seconds is given). Prints, over that span, the CPU time of the whole
+// process, the event loop's wake-ups (its returns from a wait that could block, but the one that
+// ends the span), the voluntary context switches of all its threads (a window system's round
+// trip adds some within one wake-up) and how many times the title changed, as
+// "seconds<TAB>cpu_ms<TAB>loop_wakeups<TAB>switches<TAB>title_changes<TAB>title".
 #include "form1.h"
 #include "orvaline/place_index.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,14 +92,19 @@ int main(int argc, char* argv[]) {
     }
     ville->setText(QStringLiteral("Paris"));
     QTest::mouseClick(now, Qt::LeftButton);
-    // The press's own paints and the window system's answers settle first.
-    QTest::qWait(2000);
+    // The press's own paints and the window system's answers settle first, and so does Qt's pixmap
+    // cache, which looks for pixmaps to drop 30 s after a paint has used it.
+    QTest::qWait(35000);
     if (!mainWindow.windowTitle().contains(QStringLiteral("encore"))) {
         std::fprintf(stderr, "follow_now: not following (title \"%s\")\n",
                      qPrintable(mainWindow.windowTitle()));
         return 1;
     }
 
+    // The event loop's own count: each return from a wait that could block.
+    int loopWakeUps = 0;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                     [&loopWakeUps] { ++loopWakeUps; });
     int titleChanges = 0;
     QObject::connect(&mainWindow, &QWidget::windowTitleChanged,
                      [&titleChanges] { ++titleChanges; });
@@ -108,7 +116,10 @@ int main(int argc, char* argv[]) {
     double cpu = 0;
     qint64 spanMs = 0;
     QMap<QString, long long> switchesAfter;
+    int wakeUpsInSpan = 0;
     QTimer::singleShot(seconds * 1000, Qt::CoarseTimer, &app, [&] {
+        // The wake-up that ends the span is the bench's own.
+        wakeUpsInSpan = loopWakeUps - 1;
         spanMs = span.elapsed();
         cpu = cpuMilliseconds() - cpuBefore;
         switchesAfter = switchesByThread();
@@ -121,7 +132,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "follow_now: thread %s woke %lld times\n", qPrintable(thread.key()),
                      thread.value() - switchesBefore.value(thread.key()));
     }
-    std::printf("%.1f\t%.2f\t%lld\t%d\t%s\n", static_cast<double>(spanMs) / 1000.0, cpu, switches,
-                titleChanges, qPrintable(mainWindow.windowTitle()));
+    std::printf("%.1f\t%.2f\t%d\t%lld\t%d\t%s\n", static_cast<double>(spanMs) / 1000.0, cpu,
+                wakeUpsInSpan, switches, titleChanges, qPrintable(mainWindow.windowTitle()));
     return 0;
 }
