@@ -42,6 +42,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 
 namespace orvaline {
 
@@ -50,6 +51,7 @@ class Form3;
 class Form4;
 class HourFollower;
 class HourPanel;
+class KeyboardMenuBar;
 class PlaceIndex;
 
 class Form1 : public QMainWindow {
@@ -60,13 +62,17 @@ public:
     ~Form1() override;
 
     // Overwrites every cell and both ruler columns and marks no hour as running; never raises or
-    // activates the window.
+    // activates the window. The title is the program's name alone: the table is the one the user
+    // typed.
     void showHourTable(const PlanetaryHourTable& table);
+    // The same, for a table computed from the sky; the title then names its place and day:
+    // "Orvaline — Pau, lundi 21/06/2027".
+    void showSkyTable(const PlanetaryHourTable& table, const QString& caption);
     // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
     // none.
     void highlightHour(int hour);
     // What follows the running hour for the city window's tables; the main window shows what it
-    // finds. A table handed to showHourTable ends the following.
+    // finds. A table handed to showHourTable or showSkyTable ends the following.
     HourFollower* hourFollower() const { return follower_; }
 
 public slots:
@@ -77,6 +83,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -84,9 +91,12 @@ private:
     void showFollowedHour(bool newDay);
     void showTitle();
 
+    KeyboardMenuBar* menuBar_ = nullptr;
     HourPanel* dayPanel_ = nullptr;
     HourPanel* nightPanel_ = nullptr;
     HourFollower* follower_ = nullptr;
+    // What the table shown is, when it came from the sky: the title's when no hour runs.
+    QString caption_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;

@@ -1,11 +1,11 @@
 // Reads the place and the date as they stand at the press, refuses what cannot be computed with
-// a message that says why, and hands an accepted table to the main window.
+// a message that says why, and hands an accepted table over to whoever shows it.
 #include "form4.h"
 
 #include "city_messages.h"
+#include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
-#include "form1.h"
 #include "hour_follower.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
@@ -20,8 +20,10 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,12 +64,14 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 } // namespace
 
-Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// A dialog's window type, for the window system to keep it with the main window, above it and
+// transient for it; not modal.
+Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+             HourFollower* follower)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      mainWindow_(mainWindow), places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
+      places_(std::move(places)), knownZones_(knownTimeZoneIds()), follower_(follower) {
     setObjectName(QStringLiteral("Form4"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
     keepReachable(this);
     setWindowIcon(mainWindow->windowIcon());
@@ -87,7 +91,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             &Form4::pickPlace);
 
-    dateJour = new QDateEdit(QDate::currentDate());
+    dateJour = new DateField(QDate::currentDate());
     dateJour->setObjectName(QStringLiteral("dateJour"));
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -124,13 +128,13 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
-    // Wide enough for the line of an ordinary day, and what "Maintenant" adds, without cutting it.
-    resume->setMinimumWidth(
-        resume->fontMetrics().horizontalAdvance(QStringLiteral(
-            "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 "
-            "(Europe/Paris) \u2014 maintenant : heure de V\u00e9nus (8e de la nuit), jusqu'\u00e0 "
-            "3 h 10")) +
-        2 * resume->fontMetrics().averageCharWidth());
+    // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
+    // goes beyond: the field then shows the line's end, the running hour, and the date field
+    // above it holds the day.
+    resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
+                                "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
+                                "suivant 5 h 47 (Europe/Paris)")) +
+                            2 * resume->fontMetrics().averageCharWidth());
 
     credit = new QLabel(placeDataCredit());
     credit->setObjectName(QStringLiteral("credit"));
@@ -140,7 +144,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     small.setPointSizeF(font().pointSizeF() * 0.85);
     credit->setFont(small);
 
-    connect(mainWindow->hourFollower(), &HourFollower::changed, this, &Form4::showRunningHour);
+    connect(follower_, &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -189,16 +193,13 @@ void Form4::Command1_Click() {
         showErrorBox(this, request.refusal);
         return;
     }
-    // The main window ends the program when it closes, so it is only missing during shutdown.
-    if (mainWindow_) {
-        mainWindow_->showHourTable(request.sky.table);
-    }
+    emit tableComputed(request.sky.table,
+                       tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 QString::fromUtf8(request.place.zone.id())));
     // Its hour is marked if the present falls within it.
-    if (mainWindow_) {
-        mainWindow_->hourFollower()->watchTable(followedPlace(request.place), request.date,
-                                                request.sky);
+    if (follower_) {
+        follower_->watchTable(followedPlace(request.place), request.date, request.sky);
     }
 }
 
@@ -214,26 +215,42 @@ void Form4::Command2_Click() {
         showErrorBox(this, place.refusal);
         return;
     }
-    if (mainWindow_) {
-        mainWindow_->hourFollower()->followNow(followedPlace(place));
+    if (follower_) {
+        follower_->followNow(followedPlace(place));
     }
 }
 
 // After "Maintenant", the date and the summary follow the present; a day asked for by its date
 // keeps the summary of that day.
 void Form4::showRunningHour(bool newDay) {
-    const HourFollower* follower = mainWindow_ ? mainWindow_->hourFollower() : nullptr;
-    if (!follower || !follower->followsNow()) {
+    if (!follower_ || !follower_->followsNow()) {
         return;
     }
-    const RunningHour& running = follower->running();
+    const RunningHour& running = follower_->running();
     if (newDay) {
         dateJour->setDate(running.date);
     }
-    const QString summary = runningHourSummary(running, follower->place().name,
-                                               QString::fromUtf8(follower->place().zone.id()));
+    const QString summary = runningHourSummary(running, follower_->place().name,
+                                               QString::fromUtf8(follower_->place().zone.id()));
     if (resume->text() != summary) {
         resume->setText(summary);
+    }
+}
+
+void Form4::keyPressEvent(QKeyEvent* event) {
+    // An open list takes Enter and Escape itself: Enter picks from it, Escape closes it.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Command1_Click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        close();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 

@@ -9,28 +9,44 @@
 
 class QCompleter;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QModelIndex;
 class QPushButton;
 
 namespace orvaline {
 
-class Form1;
+class HourFollower;
 class PlaceIndex;
 class PlaceListModel;
 struct Place;
+struct PlanetaryHourTable;
 
+// One for the program's life: closing it only hides it, with its fields, its pick and its
+// summary, until it is opened again.
 class Form4 : public QWidget {
     Q_OBJECT
 
 public:
-    Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places);
+    // The follower is the main window's: "Maintenant" hands it the place, and the summary and
+    // the date follow what it finds.
+    Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+          HourFollower* follower);
 
 public slots:
     void Command1_Click();
     // "Maintenant": the planetary day that holds the present, shown and followed.
     void Command2_Click();
+
+signals:
+    // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
+    // coordinates and the day.
+    void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showPlacesFor(const QString& text);
@@ -38,9 +54,9 @@ private:
     void fillFromPlace(const Place& place, const QString& villeText);
     void showRunningHour(bool newDay);
 
-    QPointer<Form1> mainWindow_;
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;
+    QPointer<HourFollower> follower_;
     // The place whose fields the user last took, and the text "Ville" held then.
     const Place* pickedPlace_ = nullptr;
     QString pickedText_;
