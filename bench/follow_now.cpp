@@ -1,14 +1,12 @@
 // What following the running hour costs while nothing else happens: the real main window and
 // city window, "Paris" typed and "Maintenant" pressed, then the program left alone for a while (60
 // s unless a number of seconds is given). Prints, over that span, the CPU time of the whole
-// process, the event loop's wake-ups (its returns from a wait that could block, but the one that
-// ends the span), the voluntary context switches of all its threads (a window system's round
-// trip adds some within one wake-up) and how many times the title changed, as
-// "seconds<TAB>cpu_ms<TAB>loop_wakeups<TAB>switches<TAB>title_changes<TAB>title".
+// process, the wake-ups of its main thread (its voluntary context switches, but the one that ends
+// the span), those of all its threads together, and how many times the title changed, as
+// "seconds<TAB>cpu_ms<TAB>main_wakeups<TAB>all_switches<TAB>title_changes<TAB>title".
 #include "form1.h"
 #include "orvaline/place_index.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -101,10 +99,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The event loop's own count: each return from a wait that could block.
-    int loopWakeUps = 0;
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                     [&loopWakeUps] { ++loopWakeUps; });
     int titleChanges = 0;
     QObject::connect(&mainWindow, &QWidget::windowTitleChanged,
                      [&titleChanges] { ++titleChanges; });
@@ -116,10 +110,7 @@ int main(int argc, char* argv[]) {
     double cpu = 0;
     qint64 spanMs = 0;
     QMap<QString, long long> switchesAfter;
-    int wakeUpsInSpan = 0;
     QTimer::singleShot(seconds * 1000, Qt::CoarseTimer, &app, [&] {
-        // The wake-up that ends the span is the bench's own.
-        wakeUpsInSpan = loopWakeUps - 1;
         spanMs = span.elapsed();
         cpu = cpuMilliseconds() - cpuBefore;
         switchesAfter = switchesByThread();
@@ -127,12 +118,20 @@ int main(int argc, char* argv[]) {
     });
     app.exec();
     const long long switches = total(switchesAfter) - total(switchesBefore);
+    // The main thread's, but the one that ends the span, which is the bench's own.
+    const QString mainThread = QStringLiteral(":%1").arg(QCoreApplication::applicationPid());
+    long long mainWakeUps = -1;
+    for (auto thread = switchesAfter.cbegin(); thread != switchesAfter.cend(); ++thread) {
+        if (thread.key().endsWith(mainThread)) {
+            mainWakeUps += thread.value() - switchesBefore.value(thread.key());
+        }
+    }
     // Which threads woke, for whoever wants to know why the figure is what it is.
     for (auto thread = switchesAfter.cbegin(); thread != switchesAfter.cend(); ++thread) {
         std::fprintf(stderr, "follow_now: thread %s woke %lld times\n", qPrintable(thread.key()),
                      thread.value() - switchesBefore.value(thread.key()));
     }
-    std::printf("%.1f\t%.2f\t%d\t%lld\t%d\t%s\n", static_cast<double>(spanMs) / 1000.0, cpu,
-                wakeUpsInSpan, switches, titleChanges, qPrintable(mainWindow.windowTitle()));
+    std::printf("%.1f\t%.2f\t%lld\t%lld\t%d\t%s\n", static_cast<double>(spanMs) / 1000.0, cpu,
+                mainWakeUps, switches, titleChanges, qPrintable(mainWindow.windowTitle()));
     return 0;
 }
