@@ -3,14 +3,16 @@
 #include "form4.h"
 
 #include "city_messages.h"
-#include "coordinate_fields.h"
 #include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
+#include "hour_follower.h"
+#include "orvaline/city_request.h"
+#include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
-#include "orvaline/sky_hour_table.h"
 #include "place_completer.h"
 #include "place_list_model.h"
+#include "running_hour_texts.h"
 #include "window_placement.h"
 
 #include <QAbstractItemView>
@@ -18,6 +20,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,17 +33,23 @@ namespace orvaline {
 namespace {
 
 constexpr int listLength = 10;
-// The search reads a text to its end, some 20 ms for a pasted page of a million characters: ten
-// times a keystroke's share. No entry of the list is this long (the longest, about 80), so a
-// longer text is refused before the search.
-constexpr qsizetype longestPlaceText = 200;
 
-// A row of the form: its caption, named Label1, Label2... from the top, before its field.
-void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+// A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
+// field with what stands beside it).
+void addRow(QFormLayout* form, const QString& caption, QWidget* field,
+            QLayout* fieldRow = nullptr) {
     auto* label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label%1").arg(form->rowCount() + 1));
     label->setBuddy(field);
-    form->addRow(label, field);
+    if (fieldRow) {
+        form->addRow(label, fieldRow);
+    } else {
+        form->addRow(label, field);
+    }
+}
+
+FollowedPlace followedPlace(const CityPlace& place) {
+    return {place.placeName, place.where, place.zone};
 }
 
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
@@ -58,10 +67,11 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 // A dialog's window type, for the window system to keep it with the main window, above it and
 // transient for it; not modal.
-Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
+Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+             HourFollower* follower)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
+      places_(std::move(places)), knownZones_(knownTimeZoneIds()), follower_(follower) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Ville et date"));
     keepReachable(this);
@@ -85,7 +95,15 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateJour->setCalendarPopup(true);
-    addRow(form, QStringLiteral("Date"), dateJour);
+    // Beside the date it replaces: the date of the planetary day running now.
+    Command2 = new QPushButton(QStringLiteral("Maintenant"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateJour, 1);
+    dateRow->addWidget(Command2);
+    addRow(form, QStringLiteral("Date"), dateJour, dateRow);
     latitude = addField(form, QStringLiteral("latitude"), QStringLiteral("Latitude"),
                         QStringLiteral("en degrés, nord positif"));
     longitude = addField(form, QStringLiteral("longitude"), QStringLiteral("Longitude"),
@@ -109,7 +127,9 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
-    // Wide enough for the line of an ordinary day, without cutting it.
+    // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
+    // goes beyond: the field then shows the line's end, the running hour, and the date field
+    // above it holds the day.
     resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
                                 "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
                                 "suivant 5 h 47 (Europe/Paris)")) +
@@ -122,6 +142,8 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
     credit->setFont(small);
+
+    connect(follower_, &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -156,72 +178,62 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
     pickedText_ = villeText;
 }
 
-// An edited latitude, longitude or time zone is another point: the picked place's name would
-// then be a lie.
-bool Form4::fieldsHoldPickedPlace() const {
-    return pickedPlace_ && latitude->text() == degreesText(pickedPlace_->latitude) &&
-           longitude->text() == degreesText(pickedPlace_->longitude) &&
-           fuseau->text() == pickedPlace_->timeZoneId;
+void Form4::Command1_Click() {
+    // A date being typed counts as it stands, without the focus having to leave the field.
+    const CityRequest request =
+        readCityRequest(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                        fuseau->text(), pickedPlace_, pickedText_},
+                        dateJour->text(), *places_);
+    // The place the text means is shown even when the date or the sky then refuses the press.
+    if (request.place.place) {
+        fillFromPlace(*request.place.place, ville->text());
+    }
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
+        return;
+    }
+    emit tableComputed(request.sky.table,
+                       tableCaption(request.sky, request.place.placeName, request.date));
+    resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
+                                QString::fromUtf8(request.place.zone.id())));
+    // Its hour is marked if the present falls within it.
+    if (follower_) {
+        follower_->watchTable(followedPlace(request.place), request.date, request.sky);
+    }
 }
 
-void Form4::Command1_Click() {
-    const QString placeText = ville->text();
-    QString placeName;
-    if (!placeText.trimmed().isEmpty()) {
-        if (!pickedPlace_ || placeText != pickedText_) {
-            const Place* place =
-                placeText.size() > longestPlaceText ? nullptr : places_->placeMeantBy(placeText);
-            if (!place) {
-                showErrorBox(this, noMatchingPlaceMessage(placeText));
-                return;
-            }
-            fillFromPlace(*place, placeText);
-        }
-        if (fieldsHoldPickedPlace()) {
-            placeName = pickedPlace_->name;
-        }
-    } else if (latitude->text().trimmed().isEmpty() || longitude->text().trimmed().isEmpty() ||
-               fuseau->text().trimmed().isEmpty()) {
-        showErrorBox(this, missingPlaceMessage());
+void Form4::Command2_Click() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
         return;
     }
-    // A date being typed counts as it stands, without the focus having to leave the field.
-    dateJour->interpretText();
-    const QDate date = dateJour->date();
-    if (date < QDate(1900, 1, 1) || date > QDate(2100, 12, 31)) {
-        showErrorBox(this, dateRangeMessage());
-        return;
+    if (follower_) {
+        follower_->followNow(followedPlace(place));
     }
-    const std::optional<double> north = readLatitude(latitude->text());
-    if (!north) {
-        showErrorBox(this, latitudeMessage());
-        return;
-    }
-    const std::optional<double> east = readLongitude(longitude->text());
-    if (!east) {
-        showErrorBox(this, longitudeMessage());
-        return;
-    }
-    const std::optional<QTimeZone> zone = readTimeZone(fuseau->text(), knownZones_);
-    if (!zone) {
-        showErrorBox(this, unknownTimeZoneMessage(fuseau->text()));
-        return;
-    }
+}
 
-    const SkyHourTable sky = computeSkyHourTable(GeoPosition{*north, *east}, *zone, date);
-    if (sky.dateSkipped) {
-        showErrorBox(this, skippedDateMessage(date, QString::fromUtf8(zone->id())));
+// After "Maintenant", the date and the summary follow the present; a day asked for by its date
+// keeps the summary of that day.
+void Form4::showRunningHour(bool newDay) {
+    if (!follower_ || !follower_->followsNow()) {
         return;
     }
-    if (sky.verdict != SunDayVerdict::Found) {
-        showErrorBox(this, skyRefusalMessage(sky, placeName, date));
-        return;
+    const RunningHour& running = follower_->running();
+    if (newDay) {
+        dateJour->setDate(running.date);
     }
-    if (placeName.isEmpty()) {
-        placeName = coordinatesText(*north, *east);
+    const QString summary = runningHourSummary(running, follower_->place().name,
+                                               QString::fromUtf8(follower_->place().zone.id()));
+    if (resume->text() != summary) {
+        resume->setText(summary);
     }
-    emit tableComputed(sky.table, tableCaption(sky, placeName, date));
-    resume->setText(summaryLine(sky, placeName, date, QString::fromUtf8(zone->id())));
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

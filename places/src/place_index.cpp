@@ -489,6 +489,9 @@ const Place& PlaceIndex::at(qsizetype i) const {
 }
 
 const Place* PlaceIndex::placeMeantBy(QStringView text) const {
+    if (text.size() > longestPlaceText) {
+        return nullptr;
+    }
     const QList<const Place*> found = search(text, 1);
     return found.isEmpty() ? nullptr : found.first();
 }

@@ -17,6 +17,11 @@
 
 namespace orvaline {
 
+// The search reads a text to its end, some 20 ms for a pasted page of a million characters: ten
+// times a keystroke's share. No entry of the list is this long (the longest, about 80), so a
+// longer text names no place and is not searched.
+inline constexpr qsizetype longestPlaceText = 200;
+
 class PlaceIndex {
 public:
     PlaceIndex(); // empty; the user's country is the system locale's (see homeCountryFor)
@@ -39,7 +44,9 @@ public:
     // another language after the French and GeoNames' names; and then the most populous first,
     // a place of the user's country counting as if twenty times as populous.
     QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
-    // The place a typed text means when the user picks no entry: the first search result.
+    // The place a typed text means when the user picked none: the first search result, which
+    // is the entry whose whole label the text is, if any; none for a text too long to name any
+    // place.
     const Place* placeMeantBy(QStringView text) const;
     qsizetype size() const;
     const Place& at(qsizetype i) const; // 0 <= i < size(), most populous first
