@@ -50,11 +50,13 @@ void PlaceIndex::addName(std::uint32_t place, const QString& name, bool otherLan
             return;
         }
     }
-    for (const QString& word : words) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
         const WordRef wordRef{std::uint32_t(words_.size()), std::uint32_t(word.size())};
         words_.append(word);
         nameWords_.push_back(wordRef);
-        entries_.push_back({wordRef, place});
+        entries_.push_back({wordRef, place, std::uint16_t(std::min<qsizetype>(i, UINT16_MAX)),
+                            std::uint16_t(std::min<qsizetype>(words.size(), UINT16_MAX))});
         longestWord_ = std::max(longestWord_, word.size());
     }
     mostWords_ = std::max(mostWords_, qsizetype(words.size()));
@@ -73,7 +75,8 @@ void PlaceIndex::finishIndex() {
         return order != 0 ? order < 0 : a.owner < b.owner;
     };
     auto sameWordAndOwner = [this](const Entry& a, const Entry& b) {
-        return a.owner == b.owner && wordText(a.word) == wordText(b.word);
+        return a.owner == b.owner && a.position == b.position && a.nameLength == b.nameLength &&
+               wordText(a.word) == wordText(b.word);
     };
     // Sorted by the first four characters of each word packed in one integer, which orders them
     // as the words do (a shorter word is padded with zeros, below any letter), and only on a tie
@@ -105,6 +108,9 @@ void PlaceIndex::finishIndex() {
     qualifierEntries_.erase(
         std::unique(qualifierEntries_.begin(), qualifierEntries_.end(), sameWordAndOwner),
         qualifierEntries_.end());
+    populationOrdered_ =
+        std::is_sorted(places_.begin(), places_.end(),
+                       [](const Place& a, const Place& b) { return a.population > b.population; });
     setHomeCountry(homeCountryName_);
 }
 
@@ -371,7 +377,8 @@ PlaceIndex::Query PlaceIndex::queryFor(const QStringList& words) const {
     return query;
 }
 
-std::vector<std::uint8_t> PlaceIndex::candidatesFor(const Query& query) const {
+std::vector<std::uint8_t> PlaceIndex::candidatesFor(const Query& query,
+                                                    std::vector<std::uint32_t>& wholeWord) const {
     // For the name alone, the places that the rarest word could begin.
     std::vector<std::pair<EntryIterator, EntryIterator>> rarest;
     std::size_t rarestCount = SIZE_MAX;
@@ -393,21 +400,31 @@ std::vector<std::uint8_t> PlaceIndex::candidatesFor(const Query& query) const {
             marks[e->owner] = isCandidate;
         }
     }
-    const auto markWholeWords = [&](const std::vector<std::u16string>& words, std::uint8_t bit) {
-        for (const std::u16string& word : words) {
+    // For a name narrowed by the words after it, the places of which the first is a whole word.
+    if (!query.qualified.empty()) {
+        for (const std::u16string& word : query.tokens.front()) {
             const auto [first, last] = entriesFor(entries_, word);
             for (auto e = first; e != last; ++e) {
                 if (wordKey(e->word).size() == word.size()) {
-                    marks[e->owner] |= bit;
+                    marks[e->owner] |= mayBeNarrowed;
                 }
             }
         }
-    };
-    // For a name narrowed by the words after it, the places of which the first is a whole word.
-    if (!query.qualified.empty()) {
-        markWholeWords(query.tokens.front(), mayBeNarrowed);
     }
-    markWholeWords(query.tokens.back(), mayBeWhole);
+    // For a name that is the whole text, the places with a name of as many words as the text,
+    // the last of them the last word typed.
+    for (const std::u16string& word : query.tokens.back()) {
+        const auto [first, last] = entriesFor(entries_, word);
+        for (auto e = first; e != last; ++e) {
+            if (wordKey(e->word).size() == word.size() && e->nameLength == query.tokens.size() &&
+                e->position + 1 == e->nameLength) {
+                marks[e->owner] |= mayBeWhole;
+                wholeWord.push_back(e->owner);
+            }
+        }
+    }
+    std::sort(wholeWord.begin(), wholeWord.end());
+    wholeWord.erase(std::unique(wholeWord.begin(), wholeWord.end()), wholeWord.end());
     return marks;
 }
 
@@ -421,7 +438,8 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         return found;
     }
     const Query query = queryFor(folded.words);
-    const std::vector<std::uint8_t> candidates = candidatesFor(query);
+    std::vector<std::uint32_t> wholeWord; // the places marked mayBeWhole, in order
+    const std::vector<std::uint8_t> candidates = candidatesFor(query, wholeWord);
 
     struct Ranked {
         std::tuple<int, int, int> fit;
@@ -437,12 +455,12 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
     const Place* labelled = placeLabelled(text);
     const std::size_t kept = std::size_t(limit) + (labelled ? 1 : 0);
     std::priority_queue<Ranked> ranked; // the best `kept` so far, the worst on top
-    for (std::uint32_t p = 0; p < places_.size(); ++p) {
+    const auto consider = [&](std::uint32_t p) {
         // A place that only a narrowed name could fit must have the last word among its
         // region's, country's or department's: a cheaper check than the names'.
         if (!(candidates[p] & isCandidate) &&
             !((candidates[p] & mayBeNarrowed) && qualifies(p, query, query.tokens.size() - 1))) {
-            continue;
+            return;
         }
         const qint64 population = places_[p].population;
         const bool home =
@@ -452,11 +470,11 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         // beat the places kept, checking it is saved.
         if (ranked.size() == kept && !(candidates[p] & mayBeWhole) &&
             !(Ranked{{0, 1, 0}, weight, p} < ranked.top())) {
-            continue;
+            return;
         }
         const Fit fit = fitOf(p, query);
         if (!fit.found()) {
-            continue;
+            return;
         }
         const Ranked entry{fit.key(), weight, p};
         if (ranked.size() < kept) {
@@ -465,6 +483,23 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
             ranked.pop();
             ranked.push(entry);
         }
+    };
+    std::uint32_t p = 0;
+    for (; p < places_.size(); ++p) {
+        if (candidates[p] == 0) {
+            continue;
+        }
+        // Most populous first: once even a place of the user's country this populous could not
+        // beat the places kept, only a place whose name may be the whole text still can.
+        if (populationOrdered_ && ranked.size() == kept &&
+            !(Ranked{{0, 1, 0}, places_[p].population * homeWeight, p} < ranked.top())) {
+            break;
+        }
+        consider(p);
+    }
+    for (auto q = std::lower_bound(wholeWord.cbegin(), wholeWord.cend(), p); q != wholeWord.cend();
+         ++q) {
+        consider(*q);
     }
     std::vector<std::uint32_t> order; // worst first, as the queue gives them
     order.reserve(ranked.size());

@@ -68,6 +68,9 @@ private:
     struct Entry { // one word of one place (or of one qualifier), for the sorted prefix lookup
         WordRef word;
         std::uint32_t owner; // the place, or the qualifier
+        // In a place's name: the word's place in it, and how many words it has.
+        std::uint16_t position = 0;
+        std::uint16_t nameLength = 0;
     };
     static constexpr std::uint32_t noQualifier = UINT32_MAX;
     // Region, country, department and department number: the words that may narrow a name.
@@ -92,7 +95,8 @@ private:
     int nameFit(const NameRef& name, const Query& query, std::size_t count, bool wholeWords) const;
     bool qualifies(std::uint32_t place, const Query& query, std::size_t token) const;
     Query queryFor(const QStringList& words) const;
-    std::vector<std::uint8_t> candidatesFor(const Query& query) const;
+    std::vector<std::uint8_t> candidatesFor(const Query& query,
+                                            std::vector<std::uint32_t>& wholeWord) const;
     std::pair<EntryIterator, EntryIterator> entriesFor(const std::vector<Entry>& entries,
                                                        std::u16string_view prefix) const;
     const Place* placeLabelled(QStringView text) const;
@@ -116,6 +120,7 @@ private:
     QHash<QString, std::uint32_t> qualifierIds_;
     std::uint32_t homeCountry_ = noQualifier;
     QString homeCountryName_;
+    bool populationOrdered_ = false; // most populous first, as the table holds them
     qsizetype longestWord_ = 0;
     qsizetype mostWords_ = 0;
 };
