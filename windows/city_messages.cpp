@@ -3,7 +3,6 @@
 #include "city_messages.h"
 
 #include "coordinate_fields.h"
-#include "orvaline/local_clock.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <QDate>
@@ -20,11 +19,6 @@ constexpr qsizetype longestQuote = 40;
 QString atPlace(const QString& placeName) {
     return placeName.isEmpty() ? QStringLiteral("En ce lieu")
                                : QStringLiteral("\u00c0 ") + placeName;
-}
-
-QString lowerCaseWeekday(Weekday weekday) {
-    const std::u16string_view name = weekdayName(weekday);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
 }
 
 } // namespace
@@ -109,7 +103,7 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId) {
     return QStringLiteral("%1, %2 %3 : lever %4, coucher %5, lever suivant %6 (%7)")
-        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date),
+        .arg(placeName, weekdayText(sky.weekday), dateText(date),
              clockText(sky.table.dayBoundaries.front()), clockText(sky.table.dayBoundaries.back()),
              clockText(sky.table.nightBoundaries.back()), zoneId);
 }
@@ -119,21 +113,6 @@ QString coordinatesText(double north, double east) {
     return QStringLiteral("%1\u00b0 %2, %3\u00b0 %4")
         .arg(degreesText(std::fabs(north)), north < 0 ? QStringLiteral("S") : QStringLiteral("N"),
              degreesText(std::fabs(east)), east < 0 ? QStringLiteral("O") : QStringLiteral("E"));
-}
-
-QString clockText(const QDateTime& instant) {
-    return clockText(localClockBoundary(static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0,
-                                        instant.timeZone()));
-}
-
-QString clockText(const HourBoundary& boundary) {
-    return QStringLiteral("%1 h %2")
-        .arg(static_cast<int>(boundary.hour.numericValue()))
-        .arg(static_cast<int>(boundary.minute.numericValue()), 2, 10, QLatin1Char('0'));
-}
-
-QString dateText(QDate date) {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace orvaline

@@ -1,14 +1,14 @@
 // The French texts of the city window: its refusals and the line that sums up a calculation.
 #pragma once
 
+#include "orvaline/day_texts.h"
+
 #include <QString>
 
 class QDate;
-class QDateTime;
 
 namespace orvaline {
 
-struct HourBoundary;
 struct SkyHourTable;
 
 // A user's text as a message quotes it: between guillemets, on one line, and cut with "…"
@@ -33,10 +33,5 @@ QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate dat
 
 // "45,76° N, 4,84° E": a point that is no known place, for the summary line.
 QString coordinatesText(double north, double east);
-// "5 h 47": the local clock time of an instant, rounded as the main window's cells are.
-QString clockText(const QDateTime& instant);
-QString clockText(const HourBoundary& boundary);
-// "21/06/2027"
-QString dateText(QDate date);
 
 } // namespace orvaline

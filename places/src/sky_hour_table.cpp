@@ -30,6 +30,14 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
 
 } // namespace
 
+QDate firstSkyDate() {
+    return {1900, 1, 1};
+}
+
+QDate lastSkyDate() {
+    return {2100, 12, 31};
+}
+
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
     SkyHourTable result;
     result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
@@ -55,7 +63,8 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         return result;
     }
 
-    const PlanetaryInstants instants = planetaryInstants(day);
+    result.instants = planetaryInstants(day);
+    const PlanetaryInstants& instants = result.instants;
     for (std::size_t k = 0; k < instants.day.size(); ++k) {
         result.table.dayBoundaries[k] = localClockBoundary(instants.day[k], zone);
         result.table.nightBoundaries[k] = localClockBoundary(instants.night[k], zone);

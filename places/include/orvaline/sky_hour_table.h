@@ -18,11 +18,16 @@ struct SkyHourTable {
     PlanetaryHourTable table;               // filled when Found: 26 boundaries as computed numbers
                                             // (hour 0..23, minute 0..59, local clock, nearest
                                             // minute, 30 s up) and rulerTexts(weekday)
+    PlanetaryInstants instants;             // when Found: the instants those boundaries show
     QDateTime sunrise, sunset, nextSunrise; // in the zone, as far as found (for the summary line)
     // The zone's calendar skipped the date (Samoa went from 29 to 31 December 2011): the sky
     // then finds an empty day, with no sunrise, but the date itself is what went wrong.
     bool dateSkipped = false;
 };
+
+// The dates whose table the program computes: the years its astronomy is checked for.
+QDate firstSkyDate();
+QDate lastSkyDate();
 
 // The zone must be valid. The day begins at local midnight of the date in the zone (or where a
 // clock change that skips midnight lets it begin) and ends at that of the next date.
