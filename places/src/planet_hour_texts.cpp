@@ -23,9 +23,9 @@ QString hoursFoundText(qsizetype count) {
 }
 
 QString daysPassedText(int count) {
-    return count == 1
-               ? QStringLiteral("1 jour sans table (jour ou nuit polaire) pass\u00e9")
-               : QStringLiteral("%1 jours sans table (jour ou nuit polaire) pass\u00e9s").arg(count);
+    return count == 1 ? QStringLiteral("1 jour sans table (jour ou nuit polaire) pass\u00e9")
+                      : QStringLiteral("%1 jours sans table (jour ou nuit polaire) pass\u00e9s")
+                            .arg(count);
 }
 
 } // namespace
