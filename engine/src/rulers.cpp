@@ -36,32 +36,10 @@ constexpr std::array<RulerTexts, 7> table{{
     {soleil, jupiter},
 }};
 
-// The name at a place in a ruler text, counted from 0.
-constexpr std::u16string_view nameAt(std::u16string_view text, int place) {
-    for (; place > 0; --place) {
-        text.remove_prefix(text.find(u' ') + 1);
-    }
-    return text.substr(0, text.find(u' '));
-}
-
 } // namespace
 
 RulerTexts rulerTexts(Weekday weekday) {
     return table[static_cast<std::size_t>(weekday)];
-}
-
-std::array<std::u16string_view, planetCount> planetSequence() {
-    std::array<std::u16string_view, planetCount> names;
-    for (int k = 0; k < planetCount; ++k) {
-        names[static_cast<std::size_t>(k)] = nameAt(saturne, k);
-    }
-    return names;
-}
-
-std::u16string_view hourRuler(Weekday weekday, int hour) {
-    constexpr int hoursPerSide = 12;
-    const RulerTexts texts = rulerTexts(weekday);
-    return nameAt(hour < hoursPerSide ? texts.day : texts.night, hour % hoursPerSide);
 }
 
 } // namespace orvaline

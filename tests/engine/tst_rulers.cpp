@@ -59,9 +59,6 @@ private slots:
     void sevenDistinctTextsServeBothColumns();
     void venusIsPrecomposed_data();
     void venusIsPrecomposed();
-    void planetSequence();
-    void hourRuler_data();
-    void hourRuler();
 };
 
 void TestRulers::table_data() {
@@ -197,36 +194,6 @@ void TestRulers::venusIsPrecomposed() {
         // here and change the text.
         QCOMPARE(text.normalized(QString::NormalizationForm_C), text);
     }
-}
-
-// The order in which a list of the planets shows them, the same names as the columns.
-void TestRulers::planetSequence() {
-    QStringList names;
-    for (const std::u16string_view name : orvaline::planetSequence()) {
-        names.append(q(name));
-    }
-    QCOMPARE(names, planetarySequence);
-}
-
-void TestRulers::hourRuler_data() {
-    QTest::addColumn<Weekday>("weekday");
-    QTest::addColumn<int>("hour");
-    QTest::addColumn<QString>("planet");
-    QTest::newRow("Lundi, first day hour") << Weekday::Lundi << 0 << "Lune";
-    QTest::newRow("Lundi, last day hour") << Weekday::Lundi << 11 << "Soleil";
-    QTest::newRow("Lundi, first night hour") << Weekday::Lundi << 12 << venus;
-    QTest::newRow("Vendredi, eighth day hour") << Weekday::Vendredi << 7 << venus;
-    QTest::newRow("Vendredi, third night hour") << Weekday::Vendredi << 14 << venus;
-    QTest::newRow("Samedi, last night hour") << Weekday::Samedi << 23 << "Mars";
-    QTest::newRow("Dimanche, first night hour") << Weekday::Dimanche << 12 << "Jupiter";
-    QTest::newRow("Dimanche, last night hour") << Weekday::Dimanche << 23 << "Mercure";
-}
-
-void TestRulers::hourRuler() {
-    QFETCH(Weekday, weekday);
-    QFETCH(int, hour);
-    QFETCH(QString, planet);
-    QCOMPARE(q(orvaline::hourRuler(weekday, hour)), planet);
 }
 
 QTEST_GUILESS_MAIN(TestRulers)
