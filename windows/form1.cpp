@@ -7,6 +7,7 @@
 #include "form4.h"
 #include "hour_panel.h"
 #include "orvaline/place_index.h"
+#include "orvaline/rulers.h"
 #include "twips.h"
 #include "window_fonts.h"
 
@@ -80,8 +81,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
-    dayPanel_->showBoundaries(table.dayBoundaries, table.dayRulerText);
-    nightPanel_->showBoundaries(table.nightBoundaries, table.nightRulerText);
+    const FirstRulers rulers = firstRulers(table.weekday);
+    dayPanel_->showBoundaries(table.dayBoundaries, rulers.day);
+    nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
 }
 
 void Form1::MnuQuitterItem_Click() {

@@ -51,16 +51,15 @@ SideTraits traitsOf(PanelSide side) {
             QStringLiteral("Planètes des heures de la nuit")};
 }
 
-// The name after "h" and "m" of the cells of each slot. Sunrise and sunset stand in both
-// panels, so their cells are pairs under one name, index 0 at the head of a panel and 1 at its
-// foot.
-QStringList cellSuffixes(const SideTraits& traits) {
-    QStringList suffixes{QStringLiteral("%1(0)").arg(traits.firstHourNumber)};
-    for (int slot = 1; slot < boundariesPerSide - 1; ++slot) {
-        suffixes.append(QString::number(traits.firstHourNumber + slot));
+// The name after "h" and "m" of the cells of a slot.
+QString cellSuffix(const SideTraits& traits, int slot) {
+    if (slot == 0) {
+        return QStringLiteral("%1(0)").arg(traits.firstHourNumber);
     }
-    suffixes.append(QStringLiteral("%1(1)").arg(traits.lastBoundaryNumber));
-    return suffixes;
+    if (slot == boundariesPerSide - 1) {
+        return QStringLiteral("%1(1)").arg(traits.lastBoundaryNumber);
+    }
+    return QString::number(traits.firstHourNumber + slot);
 }
 
 QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
@@ -76,6 +75,14 @@ void addLine(QWidget* parent, int left, int right, int y) {
 }
 
 } // namespace
+
+QString hourCellName(PanelSide side, int slot) {
+    return QStringLiteral("h") + cellSuffix(traitsOf(side), slot);
+}
+
+QString minuteCellName(PanelSide side, int slot) {
+    return QStringLiteral("m") + cellSuffix(traitsOf(side), slot);
+}
 
 HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox(parent) {
     const SideTraits traits = traitsOf(layout.side);
@@ -107,13 +114,12 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
                  twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
     }
 
-    const QStringList suffixes = cellSuffixes(traits);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
         addLine(this, 240, 960, line);
         addLine(this, 1800, 2040, line);
-        const QString& suffix = suffixes.at(slot);
+        const QString suffix = cellSuffix(traits, slot);
         hourCells_[slot] =
             addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
         addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
@@ -128,8 +134,8 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
 }
 
 void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
-                               const std::u16string& rulerText) {
-    rulerColumn_->setText(QString::fromStdU16String(rulerText));
+                               Planet firstRuler) {
+    rulerColumn_->showRulers(firstRuler);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         hourCells_[slot]->setText(QString::fromStdU16String(boundaries[slot].hour.displayText()));
         minuteCells_[slot]->setText(

@@ -1,7 +1,9 @@
-// Labels keep the box of the form they come from: the windows lay out nothing themselves. The
+// Labels keep the box of the form they come from rather than a place a layout would choose. The
 // fonts that stand in for the form's faces are wider or taller on some machines, so a label whose
 // text would be cut in its box takes a smaller size of its font instead, as the ruler columns do.
 #include "window_label.h"
+
+#include "window_fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,7 +16,6 @@ namespace orvaline {
 namespace {
 
 constexpr qreal smallestPointSize = 5;
-constexpr qreal pointSizeStep = 0.25;
 
 // The part of the label's width that shows: inside its container, and left of a control that the
 // window lays over the label's right end.
@@ -78,20 +79,15 @@ TextExtent extentOf(const QString& text, const QFont& font, int wrapWidth, bool 
 // right and down by the overhang of its first glyphs.
 void fitText(QLabel* label, int coveredFrom) {
     const int width = shownWidth(label, coveredFrom);
-    QFont font = label->font();
     TextExtent extent;
-    for (;;) {
+    const QFont font = shrunkToFit(label->font(), smallestPointSize, [&](const QFont& font) {
         extent = extentOf(label->text(), font, label->width(), label->wordWrap());
         if (extent.leftOverhang > 0) {
             extent = extentOf(label->text(), font, label->width() - extent.leftOverhang,
                               label->wordWrap());
         }
-        const bool fits = extent.width <= width && extent.height <= label->height();
-        if (fits || font.pointSizeF() - pointSizeStep < smallestPointSize) {
-            break;
-        }
-        font.setPointSizeF(font.pointSizeF() - pointSizeStep);
-    }
+        return extent.width <= width && extent.height <= label->height();
+    });
     if (font != label->font()) {
         label->setFont(font);
     }

@@ -72,6 +72,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
     const RulerTexts rulers = rulerTexts(result.weekday);
     result.table.dayRulerText = std::u16string(rulers.day);
     result.table.nightRulerText = std::u16string(rulers.night);
+    result.table.weekday = result.weekday;
     return result;
 }
 

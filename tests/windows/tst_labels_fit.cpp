@@ -222,7 +222,7 @@ void LabelsFitTest::rulerColumnShrinksNamesTooWide() {
     const int width = widest * percent / 100;
     auto* column = new orvaline::RulerColumn(
         QStringLiteral("Planètes"), QRect(0, 0, width, rowHeight * 12), rowHeight, &container);
-    column->setText(dayRulerTextOf(QStringLiteral("Samedi")));
+    column->showRulers(orvaline::Planet::Saturne);
     QVERIFY2(column->font().pointSizeF() < asked.pointSizeF(),
              qPrintable(QString::number(column->font().pointSizeF())));
     // Every name shows whole in its row.
