@@ -12,7 +12,7 @@ void yearSearch(benchmark::State& state, orvaline::GeoPosition where, const char
     request.where = where;
     request.zone = QTimeZone(QByteArray(zone));
     request.firstDay = QDate(2027, 1, 1);
-    request.planet = 4; // Vénus
+    request.planet = orvaline::Planet::Venus;
     request.span = orvaline::SearchSpan::OneYear;
     for (auto _ : state) {
         orvaline::PlanetHourSearch found = orvaline::searchPlanetHours(request);

@@ -14,14 +14,12 @@ namespace orvaline {
 
 namespace {
 
-constexpr int hoursPerSide = 12;
 constexpr int hoursPerDay = 2 * hoursPerSide;
 
 using HourSet = std::bitset<hoursPerDay>;
 
 // For each weekday, the hours of the planet that the request takes.
 std::array<HourSet, 7> wantedHours(const PlanetHourRequest& request) {
-    const std::u16string_view planet = planetSequence()[static_cast<std::size_t>(request.planet)];
     const Weekday ownDay = planetDay(request.planet);
     std::array<HourSet, 7> wanted;
     for (const Weekday weekday : allWeekdays) {
@@ -29,12 +27,12 @@ std::array<HourSet, 7> wantedHours(const PlanetHourRequest& request) {
             continue;
         }
         HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
-        for (int hour = 0; hour < hoursPerDay; ++hour) {
-            const bool night = hour >= hoursPerSide;
-            const bool sideWanted = request.sides == HourSides::DayAndNight ||
-                                    (request.sides == HourSides::Night) == night;
-            hours[static_cast<std::size_t>(hour)] =
-                sideWanted && hourRuler(weekday, hour) == planet;
+        const FirstRulers first = firstRulers(weekday);
+        const HourRulers day = rulerSequence(first.day);
+        const HourRulers night = rulerSequence(first.night);
+        for (std::size_t k = 0; k < hoursPerSide; ++k) {
+            hours[k] = request.sides != HourSides::Night && day[k] == request.planet;
+            hours[k + hoursPerSide] = request.sides != HourSides::Day && night[k] == request.planet;
         }
     }
     return wanted;
@@ -58,14 +56,13 @@ Weekday weekdayOf(QDate date) {
 
 } // namespace
 
-Weekday planetDay(int planet) {
-    const std::u16string_view name = planetSequence()[static_cast<std::size_t>(planet)];
+Weekday planetDay(Planet planet) {
     for (const Weekday weekday : allWeekdays) {
-        if (hourRuler(weekday, 0) == name) {
+        if (dayRuler(weekday) == planet) {
             return weekday;
         }
     }
-    return Weekday::Lundi; // every planet rules the first hour of one weekday
+    return Weekday::Lundi; // never: each planet names one weekday
 }
 
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {

@@ -25,17 +25,11 @@ using orvaline::SearchSpan;
 
 Q_DECLARE_METATYPE(HourSides)
 Q_DECLARE_METATYPE(SearchSpan)
+Q_DECLARE_METATYPE(orvaline::Planet)
 
 namespace {
 
-// Places in the planetary sequence.
-constexpr int saturne = 0;
-constexpr int jupiter = 1;
-constexpr int mars = 2;
-constexpr int soleil = 3;
-constexpr int venus = 4;
-constexpr int mercure = 5;
-constexpr int lune = 6;
+using enum orvaline::Planet;
 
 struct Site {
     orvaline::GeoPosition where;
@@ -53,8 +47,8 @@ Q_DECLARE_METATYPE(Site)
 
 namespace {
 
-PlanetHourRequest request(const Site& site, QDate firstDay, int planet, bool onlyPlanetDay,
-                          HourSides sides = HourSides::DayAndNight,
+PlanetHourRequest request(const Site& site, QDate firstDay, orvaline::Planet planet,
+                          bool onlyPlanetDay, HourSides sides = HourSides::DayAndNight,
                           SearchSpan span = SearchSpan::SevenDays) {
     PlanetHourRequest asked;
     asked.where = site.where;
@@ -142,21 +136,21 @@ private slots:
 };
 
 void TestPlanetHourSearch::planetsDay_data() {
-    QTest::addColumn<int>("planet");
+    QTest::addColumn<orvaline::Planet>("planet");
     QTest::addColumn<QDate>("ownDay"); // the planet's weekday in the week of Monday 22/03/2027
-    QTest::newRow("Lune, lundi") << lune << QDate(2027, 3, 22);
-    QTest::newRow("Mars, mardi") << mars << QDate(2027, 3, 23);
-    QTest::newRow("Mercure, mercredi") << mercure << QDate(2027, 3, 24);
-    QTest::newRow("Jupiter, jeudi") << jupiter << QDate(2027, 3, 25);
-    QTest::newRow("V\u00e9nus, vendredi") << venus << QDate(2027, 3, 26);
-    QTest::newRow("Saturne, samedi") << saturne << QDate(2027, 3, 27);
-    QTest::newRow("Soleil, dimanche") << soleil << QDate(2027, 3, 28);
+    QTest::newRow("Lune, lundi") << Lune << QDate(2027, 3, 22);
+    QTest::newRow("Mars, mardi") << Mars << QDate(2027, 3, 23);
+    QTest::newRow("Mercure, mercredi") << Mercure << QDate(2027, 3, 24);
+    QTest::newRow("Jupiter, jeudi") << Jupiter << QDate(2027, 3, 25);
+    QTest::newRow("V\u00e9nus, vendredi") << Venus << QDate(2027, 3, 26);
+    QTest::newRow("Saturne, samedi") << Saturne << QDate(2027, 3, 27);
+    QTest::newRow("Soleil, dimanche") << Soleil << QDate(2027, 3, 28);
 }
 
 // On its own day a planet rules the first and eighth hours of the day and the third and tenth of
 // the night; on the other days of the week it rules the rest of its 24 hours.
 void TestPlanetHourSearch::planetsDay() {
-    QFETCH(int, planet);
+    QFETCH(orvaline::Planet, planet);
     QFETCH(QDate, ownDay);
     QCOMPARE(static_cast<int>(orvaline::planetDay(planet)) + 1, ownDay.dayOfWeek());
 
@@ -184,7 +178,7 @@ void TestPlanetHourSearch::planetsDay() {
 void TestPlanetHourSearch::againstReference_data() {
     QTest::addColumn<Site>("site");
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<int>("planet");
+    QTest::addColumn<orvaline::Planet>("planet");
     QTest::addColumn<HourSides>("sides");
     // Sunrise, sunset and next sunrise of the date from the fixture, and how far off they may be.
     QTest::addColumn<QList<double>>("reference");
@@ -193,30 +187,30 @@ void TestPlanetHourSearch::againstReference_data() {
 
     const QList<double> parisNewYear{1798789443.019, 1798819452.606, 1798875840.272};
     QTest::newRow("Paris, V\u00e9nus on vendredi 01/01/2027, day and night")
-        << paris << QDate(2027, 1, 1) << venus << HourSides::DayAndNight << parisNewYear << 10.0
+        << paris << QDate(2027, 1, 1) << Venus << HourSides::DayAndNight << parisNewYear << 10.0
         << QStringList{"jour 1", "jour 8", "nuit 3", "nuit 10"};
     QTest::newRow("Paris, the same by day only")
-        << paris << QDate(2027, 1, 1) << venus << HourSides::Day << parisNewYear << 10.0
+        << paris << QDate(2027, 1, 1) << Venus << HourSides::Day << parisNewYear << 10.0
         << QStringList{"jour 1", "jour 8"};
     QTest::newRow("Paris, the same by night only")
-        << paris << QDate(2027, 1, 1) << venus << HourSides::Night << parisNewYear << 10.0
+        << paris << QDate(2027, 1, 1) << Venus << HourSides::Night << parisNewYear << 10.0
         << QStringList{"nuit 3", "nuit 10"};
     // The clocks go forward at 2:00 that night: the tenth night hour is on the summer clock.
     QTest::newRow("Paris, Saturne on samedi 27/03/2027, a night that springs forward")
-        << paris << QDate(2027, 3, 27) << saturne << HourSides::DayAndNight
+        << paris << QDate(2027, 3, 27) << Saturne << HourSides::DayAndNight
         << QList<double>{1806125971.200, 1806171208.689, 1806212245.113} << 10.0
         << QStringList{"jour 1", "jour 8", "nuit 3", "nuit 10"};
     QTest::newRow("Paris, Saturne on samedi 30/10/2027, a night that falls back")
-        << paris << QDate(2027, 10, 30) << saturne << HourSides::Night
+        << paris << QDate(2027, 10, 30) << Saturne << HourSides::Night
         << QList<double>{1824878027.422, 1824914044.064, 1824964522.699} << 10.0
         << QStringList{"nuit 3", "nuit 10"};
     QTest::newRow("Paris, V\u00e9nus on vendredi 31/12/2100, the last day")
-        << paris << QDate(2100, 12, 31) << venus << HourSides::DayAndNight
+        << paris << QDate(2100, 12, 31) << Venus << HourSides::DayAndNight
         << QList<double>{4133922231.052, 4133952192.703, 4134008631.229} << 10.0
         << QStringList{"jour 1", "jour 8", "nuit 3", "nuit 10"};
     // Night hours of three and a half minutes, the last night before the midnight sun.
     QTest::newRow("Troms\u00f8, Lune on lundi 17/05/2027, a grazing night")
-        << tromso << QDate(2027, 5, 17) << lune << HourSides::DayAndNight
+        << tromso << QDate(2027, 5, 17) << Lune << HourSides::DayAndNight
         << QList<double>{1810509678.194, 1810592357.813, 1810594861.463} << 60.0
         << QStringList{"jour 1", "jour 8", "nuit 3", "nuit 10"};
 }
@@ -225,7 +219,7 @@ void TestPlanetHourSearch::againstReference_data() {
 void TestPlanetHourSearch::againstReference() {
     QFETCH(Site, site);
     QFETCH(QDate, date);
-    QFETCH(int, planet);
+    QFETCH(orvaline::Planet, planet);
     QFETCH(HourSides, sides);
     QFETCH(QList<double>, reference);
     QFETCH(double, tolerance);
@@ -259,21 +253,21 @@ void TestPlanetHourSearch::againstReference() {
 void TestPlanetHourSearch::entryText_data() {
     QTest::addColumn<Site>("site");
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<int>("planet");
+    QTest::addColumn<orvaline::Planet>("planet");
     QTest::addColumn<QStringList>("texts");
 
     // Worked out from the reference: sunrise 8:44:03, sunset 17:04:13, next sunrise 8:44:00; the
     // day's hours 41 min 41 s, the night's 78 min 19 s. Each time is at least 7 s from the half
     // minute that would change its rounding.
     QTest::newRow("Paris, vendredi 01/01/2027")
-        << paris << QDate(2027, 1, 1) << venus
+        << paris << QDate(2027, 1, 1) << Venus
         << QStringList{
                "vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26",
                "vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59",
                "vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 4 h 49 \u2013 6 h 07"};
     // The tenth night hour begins at 3:05:03 UTC, after the clocks went back to UTC+1.
     QTest::newRow("Paris, samedi 30/10/2027")
-        << paris << QDate(2027, 10, 30) << saturne
+        << paris << QDate(2027, 10, 30) << Saturne
         << QStringList{
                "samedi 30/10/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 34 \u2013 9 h 24",
                "samedi 30/10/2027 \u00b7 jour \u00b7 8e heure \u00b7 14 h 24 \u2013 15 h 14",
@@ -284,7 +278,7 @@ void TestPlanetHourSearch::entryText_data() {
 void TestPlanetHourSearch::entryText() {
     QFETCH(Site, site);
     QFETCH(QDate, date);
-    QFETCH(int, planet);
+    QFETCH(orvaline::Planet, planet);
     QFETCH(QStringList, texts);
 
     const PlanetHourSearch found = orvaline::searchPlanetHours(request(site, date, planet, true));
@@ -325,7 +319,7 @@ void TestPlanetHourSearch::spans() {
     QFETCH(QDate, lastDay);
 
     const PlanetHourSearch found = orvaline::searchPlanetHours(
-        request(paris, first, venus, false, HourSides::DayAndNight, span));
+        request(paris, first, Venus, false, HourSides::DayAndNight, span));
     QCOMPARE(found.hours.size(), count);
     QCOMPARE(found.hours.first().day, first);
     QCOMPARE(found.hours.last().day, lastDay);
@@ -337,7 +331,7 @@ void TestPlanetHourSearch::spans() {
 void TestPlanetHourSearch::daysWithoutTable_data() {
     QTest::addColumn<Site>("site");
     QTest::addColumn<QDate>("first");
-    QTest::addColumn<int>("planet");
+    QTest::addColumn<orvaline::Planet>("planet");
     QTest::addColumn<bool>("onlyPlanetDay");
     QTest::addColumn<int>("passedOver");
     QTest::addColumn<QStringList>("hours");
@@ -345,22 +339,22 @@ void TestPlanetHourSearch::daysWithoutTable_data() {
     const QStringList ownDayHours{"jour 1", "jour 8", "nuit 3", "nuit 10"};
     // 17/05 has a table; on 18/05 the Sun rises and does not set, then stays up for weeks.
     QTest::newRow("Troms\u00f8 from lundi 17/05/2027, into the midnight sun")
-        << tromso << QDate(2027, 5, 17) << lune << false << 6 << ownDayHours;
+        << tromso << QDate(2027, 5, 17) << Lune << false << 6 << ownDayHours;
     // 26/11 has a table; on 27/11 the Sun sets and does not rise, then stays down for weeks.
     QTest::newRow("Troms\u00f8 from vendredi 26/11/2027, into the polar night")
-        << tromso << QDate(2027, 11, 26) << venus << false << 6 << ownDayHours;
+        << tromso << QDate(2027, 11, 26) << Venus << false << 6 << ownDayHours;
     // Only the vendredis are searched, and that one has a table.
     QTest::newRow("Troms\u00f8, the same on the day of V\u00e9nus only")
-        << tromso << QDate(2027, 11, 26) << venus << true << 0 << ownDayHours;
+        << tromso << QDate(2027, 11, 26) << Venus << true << 0 << ownDayHours;
     // The polar night lasts until 15/02; the day of the first sunrise is a mardi.
     QTest::newRow("Longyearbyen from mercredi 10/02/2027, out of the polar night")
-        << longyearbyen << QDate(2027, 2, 10) << mars << false << 6 << ownDayHours;
+        << longyearbyen << QDate(2027, 2, 10) << Mars << false << 6 << ownDayHours;
 }
 
 void TestPlanetHourSearch::daysWithoutTable() {
     QFETCH(Site, site);
     QFETCH(QDate, first);
-    QFETCH(int, planet);
+    QFETCH(orvaline::Planet, planet);
     QFETCH(bool, onlyPlanetDay);
     QFETCH(int, passedOver);
     QFETCH(QStringList, hours);
@@ -381,7 +375,7 @@ void TestPlanetHourSearch::daysWithoutTable() {
 // over. Vénus rules 3 hours of a mercredi, jeudi, samedi or lundi, 4 of a dimanche or mardi.
 void TestPlanetHourSearch::skippedDate() {
     const PlanetHourSearch found =
-        orvaline::searchPlanetHours(request(apia, QDate(2011, 12, 28), venus, false));
+        orvaline::searchPlanetHours(request(apia, QDate(2011, 12, 28), Venus, false));
     QCOMPARE(found.hours.size(), 3 + 3 + 3 + 4 + 3 + 4);
     QCOMPARE(found.daysWithoutTable, 0);
     for (const FoundHour& hour : found.hours) {
@@ -422,7 +416,7 @@ void TestPlanetHourSearch::endOfRange() {
     QFETCH(bool, stopped);
 
     const PlanetHourSearch found = orvaline::searchPlanetHours(
-        request(paris, first, venus, onlyPlanetDay, HourSides::DayAndNight, span));
+        request(paris, first, Venus, onlyPlanetDay, HourSides::DayAndNight, span));
     QCOMPARE(found.hours.size(), count);
     QCOMPARE(found.stoppedAtLastDate, stopped);
     QCOMPARE(shortName(found.hours.last()), QStringLiteral("31/12 nuit 10"));
@@ -456,7 +450,7 @@ void TestPlanetHourSearch::fromAnInstant() {
     QFETCH(QDateTime, from);
     QFETCH(QStringList, hours);
 
-    PlanetHourRequest asked = request(paris, QDate(1900, 1, 1), venus, true);
+    PlanetHourRequest asked = request(paris, QDate(1900, 1, 1), Venus, true);
     asked.from = from;
     QCOMPARE(shortNames(orvaline::searchPlanetHours(asked)), hours);
 }

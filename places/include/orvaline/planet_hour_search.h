@@ -4,6 +4,7 @@
 
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
+#include "orvaline/planet.h"
 #include "orvaline/weekday.h"
 
 #include <QDate>
@@ -27,7 +28,7 @@ struct PlanetHourRequest {
     // When set, the search begins at this instant instead: an hour still running then comes
     // first, and the span counts from the planetary day that holds the instant.
     std::optional<QDateTime> from;
-    int planet = 0; // its place in planetSequence(), Saturne 0
+    Planet planet = Planet::Saturne;
     // Only the day named after the planet: Soleil dimanche, Lune lundi, Mars mardi...
     bool onlyPlanetDay = false;
     HourSides sides = HourSides::DayAndNight;
@@ -61,7 +62,7 @@ struct PlanetHourSearch {
 // always agree.
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request);
 
-// The weekday named after the planet (its place in planetSequence()).
-Weekday planetDay(int planet);
+// The weekday named after the planet, whose first hour it rules.
+Weekday planetDay(Planet planet);
 
 } // namespace orvaline
