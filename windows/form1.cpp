@@ -84,6 +84,15 @@ void Form1::showHourTable(const PlanetaryHourTable& table) {
     const FirstRulers rulers = firstRulers(table.weekday);
     dayPanel_->showBoundaries(table.dayBoundaries, rulers.day);
     nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
+    highlightHour(-1);
+}
+
+void Form1::highlightHour(int hour) {
+    const int perSide = boundariesPerSide - 1;
+    const bool day = hour >= 0 && hour < perSide;
+    const bool night = hour >= perSide && hour < 2 * perSide;
+    dayPanel_->highlightRow(day ? hour : -1);
+    nightPanel_->highlightRow(night ? hour - perSide : -1);
 }
 
 void Form1::MnuQuitterItem_Click() {

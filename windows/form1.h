@@ -58,8 +58,12 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Overwrites every cell and both ruler columns; never raises or activates the window.
+    // Overwrites every cell and both ruler columns and marks no hour as running; never raises or
+    // activates the window.
     void showHourTable(const PlanetaryHourTable& table);
+    // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
+    // none.
+    void highlightHour(int hour);
 
 public slots:
     void MnuQuitterItem_Click();

@@ -3,12 +3,12 @@
 #include "form4.h"
 
 #include "city_messages.h"
-#include "coordinate_fields.h"
 #include "entry_field.h"
 #include "error_box.h"
 #include "form1.h"
+#include "orvaline/city_request.h"
+#include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
-#include "orvaline/sky_hour_table.h"
 #include "place_list_model.h"
 #include "window_placement.h"
 
@@ -27,10 +27,6 @@ namespace orvaline {
 namespace {
 
 constexpr int listLength = 10;
-// The search reads a text to its end, some 20 ms for a pasted page of a million characters: ten
-// times a keystroke's share. No entry of the list is this long (the longest, about 80), so a
-// longer text is refused before the search.
-constexpr qsizetype longestPlaceText = 200;
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field.
 void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
@@ -154,95 +150,26 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
     pickedText_ = villeText;
 }
 
-// An edited latitude, longitude or time zone is another point: the picked place's name would
-// then be a lie.
-bool Form4::fieldsHoldPickedPlace() const {
-    return pickedPlace_ && latitude->text() == degreesText(pickedPlace_->latitude) &&
-           longitude->text() == degreesText(pickedPlace_->longitude) &&
-           fuseau->text() == pickedPlace_->timeZoneId;
-}
-
-const Place* Form4::firstPlaceFor(const QString& text) const {
-    if (text.size() > longestPlaceText) {
-        return nullptr;
-    }
-    const QList<const Place*> found = places_->search(text, 1);
-    if (!found.isEmpty()) {
-        return found.first();
-    }
-    // An entry's whole text, put there without a pick (by a screen reader, or a list entry
-    // highlighted and left): the place of that entry.
-    const qsizetype separator = text.indexOf(placeLabelSeparator);
-    if (separator > 0) {
-        for (const Place* place : places_->search(text.left(separator), listLength)) {
-            if (place->label() == text) {
-                return place;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void Form4::Command1_Click() {
-    const QString placeText = ville->text();
-    QString placeName;
-    if (!placeText.trimmed().isEmpty()) {
-        if (!pickedPlace_ || placeText != pickedText_) {
-            const Place* place = firstPlaceFor(placeText);
-            if (!place) {
-                showErrorBox(this, noMatchingPlaceMessage(placeText));
-                return;
-            }
-            fillFromPlace(*place, placeText);
-        }
-        if (fieldsHoldPickedPlace()) {
-            placeName = pickedPlace_->name;
-        }
-    } else if (latitude->text().trimmed().isEmpty() || longitude->text().trimmed().isEmpty() ||
-               fuseau->text().trimmed().isEmpty()) {
-        showErrorBox(this, missingPlaceMessage());
-        return;
-    }
     // A date being typed counts as it stands, without the focus having to leave the field.
-    dateJour->interpretText();
-    const QDate date = dateJour->date();
-    if (date < QDate(1900, 1, 1) || date > QDate(2100, 12, 31)) {
-        showErrorBox(this, dateRangeMessage());
-        return;
+    const CityRequest request =
+        readCityRequest(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                        fuseau->text(), pickedPlace_, pickedText_},
+                        dateJour->text(), *places_);
+    // The place the text means is shown even when the date or the sky then refuses the press.
+    if (request.place.place) {
+        fillFromPlace(*request.place.place, ville->text());
     }
-    const std::optional<double> north = readLatitude(latitude->text());
-    if (!north) {
-        showErrorBox(this, latitudeMessage());
-        return;
-    }
-    const std::optional<double> east = readLongitude(longitude->text());
-    if (!east) {
-        showErrorBox(this, longitudeMessage());
-        return;
-    }
-    const std::optional<QTimeZone> zone = readTimeZone(fuseau->text(), knownZones_);
-    if (!zone) {
-        showErrorBox(this, unknownTimeZoneMessage(fuseau->text()));
-        return;
-    }
-
-    const SkyHourTable sky = computeSkyHourTable(GeoPosition{*north, *east}, *zone, date);
-    if (sky.dateSkipped) {
-        showErrorBox(this, skippedDateMessage(date, QString::fromUtf8(zone->id())));
-        return;
-    }
-    if (sky.verdict != SunDayVerdict::Found) {
-        showErrorBox(this, skyRefusalMessage(sky, placeName, date));
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
         return;
     }
     // The main window ends the program when it closes, so it is only missing during shutdown.
     if (mainWindow_) {
-        mainWindow_->showHourTable(sky.table);
+        mainWindow_->showHourTable(request.sky.table);
     }
-    if (placeName.isEmpty()) {
-        placeName = coordinatesText(*north, *east);
-    }
-    resume->setText(summaryLine(sky, placeName, date, QString::fromUtf8(zone->id())));
+    resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
+                                QString::fromUtf8(request.place.zone.id())));
 }
 
 } // namespace orvaline

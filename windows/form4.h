@@ -34,8 +34,6 @@ private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
-    const Place* firstPlaceFor(const QString& text) const;
-    bool fieldsHoldPickedPlace() const;
 
     QPointer<Form1> mainWindow_;
     std::shared_ptr<const PlaceIndex> places_;

@@ -6,6 +6,7 @@
 #include "boundary_line.h"
 #include "crisp_lines.h"
 #include "ruler_column.h"
+#include "running_hour_look.h"
 #include "twips.h"
 #include "window_label.h"
 
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QRegion>
 
 namespace orvaline {
 
@@ -74,6 +76,22 @@ void addLine(QWidget* parent, int left, int right, int y) {
     line->setGeometry(px(left), px(y), px(right - left), 1);
 }
 
+void showAsRunning(QLabel* label, bool running) {
+    QFont font = label->font();
+    font.setBold(running);
+    label->setFont(font);
+    label->setAccessibleDescription(running ? runningHourDescription() : QString());
+}
+
+// The band behind a running hour: its row from the bar to the ruler column, and the start time's
+// cells, which stand on the row's top line, half above it.
+QRegion bandOf(int row) {
+    const int line = firstLine + rowPitch * row;
+    QRegion band(twipsRect(255, line, 2040 - 255, rowPitch));
+    band += twipsRect(960, line - 120, 1815 - 960, 255);
+    return band;
+}
+
 } // namespace
 
 QString hourCellName(PanelSide side, int slot) {
@@ -110,8 +128,9 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
 
     for (int row = 0; row < RulerColumn::rowCount; ++row) {
         const int number = traits.firstHourNumber + row;
-        addLabel(this, QStringLiteral("Label%1").arg(number), QString::number(number),
-                 twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
+        hourNumbers_[row] = addLabel(
+            this, QStringLiteral("Label%1").arg(number), QString::number(number),
+            twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
     }
 
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
@@ -122,8 +141,9 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
         const QString suffix = cellSuffix(traits, slot);
         hourCells_[slot] =
             addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
-        addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
-                 QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
+        separators_[slot] =
+            addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
+                     QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
         minuteCells_[slot] =
             addCell(this, QStringLiteral("m") + suffix, twipsRect(1440, cellTop, 375, 255));
     }
@@ -143,6 +163,29 @@ void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>
     }
 }
 
+void HourPanel::highlightRow(int row) {
+    if (row < -1 || row >= RulerColumn::rowCount) {
+        row = -1;
+    }
+    if (row == highlightedRow_) {
+        return;
+    }
+    auto mark = [this](int marked, bool running) {
+        if (marked < 0) {
+            return;
+        }
+        showAsRunning(hourNumbers_[marked], running);
+        showAsRunning(hourCells_[marked], running);
+        showAsRunning(separators_[marked], running);
+        showAsRunning(minuteCells_[marked], running);
+        update(bandOf(marked));
+    };
+    mark(highlightedRow_, false);
+    highlightedRow_ = row;
+    mark(highlightedRow_, true);
+    rulerColumn_->highlightRow(row);
+}
+
 // The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its
 // top border. Styles that draw the title above the border would push the border through the
 // headers, so the panel draws its frame itself.
@@ -160,6 +203,12 @@ void HourPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(titleRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(titleRect, Qt::AlignCenter, title());
+
+    if (highlightedRow_ >= 0) {
+        for (const QRect& part : bandOf(highlightedRow_)) {
+            painter.fillRect(part, runningHourBand());
+        }
+    }
 }
 
 } // namespace orvaline

@@ -43,6 +43,10 @@ public:
 
     void showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
                         Planet firstRuler);
+    // Marks the row's hour number, its start time and its planet as the running hour (0..11 from
+    // the top); -1 marks none. Nothing moves or changes size.
+    void highlightRow(int row);
+    int highlightedRow() const { return highlightedRow_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +54,9 @@ protected:
 private:
     std::array<QLabel*, boundariesPerSide> hourCells_{};
     std::array<QLabel*, boundariesPerSide> minuteCells_{};
+    std::array<QLabel*, boundariesPerSide> separators_{};
+    std::array<QLabel*, boundariesPerSide - 1> hourNumbers_{};
+    int highlightedRow_ = -1;
     RulerColumn* rulerColumn_ = nullptr;
 };
 

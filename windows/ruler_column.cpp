@@ -2,6 +2,7 @@
 // row pitch. Fonts differ here, so each name gets its own row instead; the text stays one string.
 #include "ruler_column.h"
 
+#include "running_hour_look.h"
 #include "window_fonts.h"
 #include "window_label.h"
 
@@ -74,12 +75,49 @@ void RulerColumn::showRulers(Planet first) {
     const HourRulers planets = rulerSequence(first);
     for (int row = 0; row < rowCount; ++row) {
         const QString name = nameOf(planets[static_cast<std::size_t>(row)]);
-        rows_[row]->setContentsMargins(leftOverhang(font(), name), 0, 0, 0);
         rows_[row]->setText(name);
+        showRowLook(row, row == highlightedRow_);
     }
     const std::u16string_view text = rulerText(first);
     text_ = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
     setAccessibleDescription(text_);
+}
+
+void RulerColumn::highlightRow(int row) {
+    if (row < -1 || row >= rowCount) {
+        row = -1;
+    }
+    const int previous = highlightedRow_;
+    highlightedRow_ = row;
+    if (previous >= 0) {
+        showRowLook(previous, false);
+    }
+    if (row >= 0) {
+        showRowLook(row, true);
+    }
+}
+
+// The face is already a black weight: bold is asked for only where the name still fits the
+// column with it, so that no name is ever cut.
+void RulerColumn::showRowLook(int row, bool highlighted) {
+    QLabel* label = rows_[row];
+    QFont look = font();
+    if (highlighted) {
+        QFont bold = look;
+        bold.setBold(true);
+        if (inkWidth(bold, label->text()) <= width()) {
+            look = bold;
+        }
+    }
+    label->setFont(look);
+    label->setContentsMargins(leftOverhang(look, label->text()), 0, 0, 0);
+    label->setAutoFillBackground(highlighted);
+    if (highlighted) {
+        QPalette band = label->palette();
+        band.setColor(QPalette::Window, runningHourBand());
+        label->setPalette(band);
+    }
+    label->setAccessibleDescription(highlighted ? runningHourDescription() : QString());
 }
 
 void RulerColumn::fitFontToWidth() {

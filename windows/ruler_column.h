@@ -27,13 +27,18 @@ public:
     QString text() const { return text_; }
     // Twelve hours walked from `first`: row n names the planet of the n-th hour.
     void showRulers(Planet first);
+    // The row of the running hour, on the band colour and in bold where bold fits; -1 for none.
+    void highlightRow(int row);
 
 private:
     void fitFontToWidth();
 
     QString text_;
     QList<QLabel*> rows_;
+    void showRowLook(int row, bool highlighted);
+
     bool fontFitted_ = false;
+    int highlightedRow_ = -1;
 };
 
 } // namespace orvaline

@@ -80,6 +80,9 @@ private:
     bool ok_ = true;
 };
 
+// The list the window shows: the entries the label search looks among.
+constexpr qsizetype listLength = 10;
+
 QByteArray readResource(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -280,6 +283,27 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         }
     }
     return found;
+}
+
+const Place* PlaceIndex::placeMeantBy(QStringView text) const {
+    if (text.size() > longestPlaceText) {
+        return nullptr;
+    }
+    const QList<const Place*> found = search(text, 1);
+    if (!found.isEmpty()) {
+        return found.first();
+    }
+    // An entry's whole text, put there without a pick (by a screen reader, or a list entry
+    // highlighted and left): the place of that entry.
+    const qsizetype separator = text.indexOf(placeLabelSeparator);
+    if (separator > 0) {
+        for (const Place* place : search(text.left(separator), listLength)) {
+            if (place->label() == text) {
+                return place;
+            }
+        }
+    }
+    return nullptr;
 }
 
 qsizetype PlaceIndex::size() const {

@@ -2,7 +2,7 @@
 // trouvées"; nothing at all is "Aucune heure trouvée".
 #include "orvaline/planet_hour_texts.h"
 
-#include "orvaline/day_texts.h"
+#include "orvaline/city_refusals.h"
 #include "orvaline/planet_hour_search.h"
 #include "orvaline/sky_hour_table.h"
 

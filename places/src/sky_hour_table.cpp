@@ -68,6 +68,8 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
     for (std::size_t k = 0; k < instants.day.size(); ++k) {
         result.table.dayBoundaries[k] = localClockBoundary(instants.day[k], zone);
         result.table.nightBoundaries[k] = localClockBoundary(instants.night[k], zone);
+        result.boundaryInstants[k] = instants.day[k];
+        result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
     }
     const RulerTexts rulers = rulerTexts(result.weekday);
     result.table.dayRulerText = std::u16string(rulers.day);

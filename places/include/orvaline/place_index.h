@@ -14,6 +14,11 @@
 
 namespace orvaline {
 
+// The search reads a text to its end, some 20 ms for a pasted page of a million characters: ten
+// times a keystroke's share. No entry of the list is this long (the longest, about 80), so a
+// longer text names no place and is not searched.
+inline constexpr qsizetype longestPlaceText = 200;
+
 class PlaceIndex {
 public:
     static PlaceIndex loadBuiltIn(); // reads the table compiled into the program; call only
@@ -24,6 +29,9 @@ public:
     // accents and punctuation do not count, and "st", "ste", "mt" also stand for saint,
     // sainte, mont.
     QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
+    // The place a typed text means when the user picked none: the first found, else the entry
+    // whose whole label is the text; none for a text too long to name any place.
+    const Place* placeMeantBy(QStringView text) const;
     qsizetype size() const;
 
 private:

@@ -1,4 +1,4 @@
-// How the city window reads its latitude, longitude and time-zone fields: with the engine's one
+// How the city request reads its latitude, longitude and time-zone fields: with the engine's one
 // number reader, then checked against the range of the Earth and the system's time zones.
 #pragma once
 

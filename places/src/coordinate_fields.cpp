@@ -1,6 +1,6 @@
 // QTimeZone alone accepts any text that reads as a POSIX rule ("Foo" is a zone at UTC), so a
 // zone is taken only when its id is on a list of real ones.
-#include "coordinate_fields.h"
+#include "orvaline/coordinate_fields.h"
 
 #include "orvaline/time_text.h"
 

@@ -1,0 +1,280 @@
+// The verdict of a press on "Calculer" without the window: the place a row of field texts names,
+// the date as typed, the order of the refusals and their messages.
+#include "orvaline/city_request.h"
+#include "orvaline/coordinate_fields.h"
+#include "orvaline/place_index.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace orvaline;
+
+namespace {
+
+const PlaceIndex& index() {
+    static const PlaceIndex loaded = PlaceIndex::loadBuiltIn();
+    return loaded;
+}
+
+// Positions of the towns used below, from an atlas, not from the table.
+struct AtlasPoint {
+    double north, east;
+};
+
+void addFieldColumns() {
+    QTest::addColumn<QString>("ville");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QString>("fuseau");
+    QTest::addColumn<QString>("date");
+    // The place picked before the press, found by this text; empty for none. "Ville" then holds
+    // its label unless the row says otherwise, and the other fields its own values when empty.
+    QTest::addColumn<QString>("picked");
+}
+
+CityPlaceFields fieldsOfRow() {
+    QFETCH(QString, ville);
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QString, fuseau);
+    QFETCH(QString, picked);
+    CityPlaceFields fields{ville, latitude, longitude, fuseau, nullptr, {}};
+    if (!picked.isEmpty()) {
+        fields.picked = index().placeMeantBy(picked);
+        if (!fields.picked) {
+            qFatal("no place for %s", qPrintable(picked));
+        }
+        fields.pickedText = fields.picked->label();
+        if (fields.ville == QLatin1String("=")) {
+            fields.ville = fields.pickedText;
+        }
+        if (fields.latitude.isEmpty()) {
+            fields.latitude = degreesText(fields.picked->latitude);
+        }
+        if (fields.longitude.isEmpty()) {
+            fields.longitude = degreesText(fields.picked->longitude);
+        }
+        if (fields.fuseau.isEmpty()) {
+            fields.fuseau = fields.picked->timeZoneId;
+        }
+    }
+    return fields;
+}
+
+const QString noPlaceForXyz = QStringLiteral(
+    "Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb. Laissez \u00ab\u00a0Ville"
+    "\u00a0\u00bb vide pour calculer avec la latitude, la longitude et le fuseau horaire.");
+const QString missingPlace = QStringLiteral(
+    "Choisissez une ville, ou indiquez la latitude, la longitude et le fuseau horaire.");
+const QString badLatitude = QStringLiteral(
+    "La latitude doit \u00eatre un nombre de degr\u00e9s entre -90 et 90, par exemple 48,85.");
+const QString badLongitude = QStringLiteral(
+    "La longitude doit \u00eatre un nombre de degr\u00e9s entre -180 et 180, par exemple 2,35.");
+const QString dateRange =
+    QStringLiteral("La date doit \u00eatre comprise entre le 01/01/1900 et le 31/12/2100.");
+
+QString unreadableDate(const QString& quoted) {
+    return QStringLiteral("La date \u00ab\u00a0%1\u00a0\u00bb ne se lit pas : \u00e9crivez le "
+                          "jour, le mois et l'ann\u00e9e, par exemple 21/06/2027.")
+        .arg(quoted);
+}
+
+} // namespace
+
+class TestCityRequest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(index().size() > 20000); }
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+};
+
+void TestCityRequest::accepted_data() {
+    addFieldColumns();
+    QTest::addColumn<QString>("placeName");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<double>("north");
+    QTest::addColumn<double>("east");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<bool>("named");
+
+    const QString none;
+    const QDate midsummer(2027, 6, 21);
+    QTest::newRow("town typed, other fields empty")
+        << "Lyon" << none << none << none << "21/06/2027" << none << "Lyon"
+        << QByteArray("Europe/Paris") << 45.76 << 4.84 << midsummer << true;
+    QTest::newRow("typed town wins over the fields' stale point")
+        << "Marseille"
+        << "10"
+        << "10"
+        << "Africa/Lagos"
+        << "21/06/2027" << none << "Marseille" << QByteArray("Europe/Paris") << 43.30 << 5.37
+        << midsummer << true;
+    QTest::newRow("picked town, untouched")
+        << "=" << none << none << none << "21/06/2027"
+        << "Lyon"
+        << "Lyon" << QByteArray("Europe/Paris") << 45.76 << 4.84 << midsummer << true;
+    QTest::newRow("picked town, Ville then retyped")
+        << "Marseille" << none << none << none << "21/06/2027"
+        << "Lyon"
+        << "Marseille" << QByteArray("Europe/Paris") << 43.30 << 5.37 << midsummer << true;
+    QTest::newRow("picked town, latitude then edited is a point")
+        << "="
+        << "45"
+        << "5" << none << "21/06/2027"
+        << "Lyon" << QString::fromUtf8("45\u00b0 N, 5\u00b0 E") << QByteArray("Europe/Paris")
+        << 45.0 << 5.0 << midsummer << false;
+    QTest::newRow("picked town, zone then edited is a point")
+        << "="
+        << "45"
+        << "5"
+        << "Europe/Zurich"
+        << "21/06/2027"
+        << "Lyon" << QString::fromUtf8("45\u00b0 N, 5\u00b0 E") << QByteArray("Europe/Zurich")
+        << 45.0 << 5.0 << midsummer << false;
+    // The letters follow each coordinate's own sign, never the other's.
+    QTest::newRow("southern and eastern point")
+        << none << "-33,87"
+        << "151,21"
+        << "Australia/Sydney"
+        << "21/06/2027" << none << QString::fromUtf8("33,87\u00b0 S, 151,21\u00b0 E")
+        << QByteArray("Australia/Sydney") << -33.87 << 151.21 << midsummer << false;
+    QTest::newRow("northern and western point")
+        << none << "40.71"
+        << "-74.01"
+        << "America/New_York"
+        << "21/06/2027" << none << QString::fromUtf8("40,71\u00b0 N, 74,01\u00b0 O")
+        << QByteArray("America/New_York") << 40.71 << -74.01 << midsummer << false;
+    QTest::newRow("blank Ville counts as empty")
+        << "   "
+        << "48,85"
+        << "2,35"
+        << " Europe/Paris "
+        << "21/06/2027" << none << QString::fromUtf8("48,85\u00b0 N, 2,35\u00b0 E")
+        << QByteArray("Europe/Paris") << 48.85 << 2.35 << midsummer << false;
+    QTest::newRow("29 February of a leap year")
+        << "Lyon" << none << none << none << "29/02/2028" << none << "Lyon"
+        << QByteArray("Europe/Paris") << 45.76 << 4.84 << QDate(2028, 2, 29) << true;
+    QTest::newRow("31 December of the last year")
+        << "Lyon" << none << none << none << "31/12/2100" << none << "Lyon"
+        << QByteArray("Europe/Paris") << 45.76 << 4.84 << QDate(2100, 12, 31) << true;
+    QTest::newRow("1 January of the first year")
+        << "Lyon" << none << none << none << "01/01/1900" << none << "Lyon"
+        << QByteArray("Europe/Paris") << 45.76 << 4.84 << QDate(1900, 1, 1) << true;
+    QTest::newRow("day and month of one digit, blanks around")
+        << "Lyon" << none << none << none << " 1/6/2027 " << none << "Lyon"
+        << QByteArray("Europe/Paris") << 45.76 << 4.84 << QDate(2027, 6, 1) << true;
+}
+
+void TestCityRequest::accepted() {
+    QFETCH(QString, date);
+    QFETCH(QString, placeName);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(double, north);
+    QFETCH(double, east);
+    QFETCH(QDate, day);
+    QFETCH(bool, named);
+    const CityRequest request = readCityRequest(fieldsOfRow(), date, index());
+    QCOMPARE(request.refusal, QString());
+    QCOMPARE(request.place.placeName, placeName);
+    QCOMPARE(request.place.place != nullptr, named);
+    QCOMPARE(request.place.zone.id(), zoneId);
+    QVERIFY2(std::fabs(request.place.where.latitudeDegrees - north) < 0.02,
+             qPrintable(QString::number(request.place.where.latitudeDegrees)));
+    QVERIFY2(std::fabs(request.place.where.longitudeDegrees - east) < 0.02,
+             qPrintable(QString::number(request.place.where.longitudeDegrees)));
+    QCOMPARE(request.date, day);
+    QCOMPARE(request.sky.verdict, SunDayVerdict::Found);
+    QVERIFY(!request.sky.table.dayRulerText.empty());
+}
+
+void TestCityRequest::refused_data() {
+    addFieldColumns();
+    QTest::addColumn<QString>("message");
+    const QString none;
+    const QString day = QStringLiteral("21/06/2027");
+
+    QTest::newRow("town unknown") << "Xyzzyq" << none << none << none << day << none
+                                  << noPlaceForXyz;
+    QTest::newRow("town unknown, the picked one's text changed")
+        << "Xyzzyq" << none << none << none << day << "Lyon" << noPlaceForXyz;
+    QTest::newRow("a text too long for any town")
+        << QString(201, u'a') << none << none << none << day << none
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0%1\u2026\u00a0\u00bb. "
+                          "Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la "
+                          "latitude, la longitude et le fuseau horaire.")
+               .arg(QString(40, u'a'));
+    QTest::newRow("all empty") << none << none << none << none << day << none << missingPlace;
+    QTest::newRow("no Ville, longitude empty") << none << "45"
+                                               << " "
+                                               << "Europe/Paris" << day << none << missingPlace;
+    QTest::newRow("no Ville, zone empty") << none << "45"
+                                          << "5" << none << day << none << missingPlace;
+    QTest::newRow("latitude beyond the pole") << none << "90,5"
+                                              << "5"
+                                              << "Europe/Paris" << day << none << badLatitude;
+    QTest::newRow("latitude in words") << none << "nord"
+                                       << "5"
+                                       << "Europe/Paris" << day << none << badLatitude;
+    QTest::newRow("latitude edited after a pick")
+        << "="
+        << "-91" << none << none << day << "Lyon" << badLatitude;
+    QTest::newRow("longitude beyond the antimeridian")
+        << none << "45"
+        << "180,01"
+        << "Europe/Paris" << day << none << badLongitude;
+    QTest::newRow("a POSIX rule is no zone id")
+        << none << "45"
+        << "5"
+        << "CET-1" << day << none
+        << QStringLiteral("Le fuseau horaire \u00ab\u00a0CET-1\u00a0\u00bb est inconnu.");
+    QTest::newRow("place refused before the date")
+        << "Xyzzyq" << none << none << none << "31/04/2027" << none << noPlaceForXyz;
+    QTest::newRow("31 April") << "Lyon" << none << none << none << "31/04/2027" << none
+                              << "Le 31/04/2027 n'existe pas.";
+    QTest::newRow("29 February of a common year")
+        << "Lyon" << none << none << none << "29/02/2027" << none << "Le 29/02/2027 n'existe pas.";
+    QTest::newRow("day 32") << "Lyon" << none << none << none << "32/01/2027" << none
+                            << "Le 32/01/2027 n'existe pas.";
+    QTest::newRow("month 13") << "Lyon" << none << none << none << "1/13/2027" << none
+                              << "Le 01/13/2027 n'existe pas.";
+    QTest::newRow("day 0") << "Lyon" << none << none << none << "00/01/2027" << none
+                           << "Le 00/01/2027 n'existe pas.";
+    QTest::newRow("the day before 1900")
+        << "Lyon" << none << none << none << "31/12/1899" << none << dateRange;
+    QTest::newRow("the day after 2100")
+        << "Lyon" << none << none << none << "01/01/2101" << none << dateRange;
+    QTest::newRow("date with dashes") << "Lyon" << none << none << none << "21-06-2027" << none
+                                      << unreadableDate(QStringLiteral("21-06-2027"));
+    QTest::newRow("year of two digits") << "Lyon" << none << none << none << "21/06/27" << none
+                                        << unreadableDate(QStringLiteral("21/06/27"));
+    QTest::newRow("date empty") << "Lyon" << none << none << none << "" << none
+                                << unreadableDate(QString());
+    QTest::newRow("a date the zone skipped")
+        << none << "-13,83"
+        << "-171,76"
+        << "Pacific/Apia"
+        << "30/12/2011" << none
+        << "Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia.";
+    QTest::newRow("polar night in a named town")
+        << QString::fromUtf8("Troms\u00f8") << none << none << none << "21/12/2027" << none
+        << QString::fromUtf8("\u00c0 Troms\u00f8, le soleil ne se l\u00e8ve pas le 21/12/2027.");
+    QTest::newRow("midnight sun at a point")
+        << none << "78"
+        << "15"
+        << "Arctic/Longyearbyen" << day << none
+        << QStringLiteral("En ce lieu, le soleil ne se couche pas le 21/06/2027.");
+}
+
+void TestCityRequest::refused() {
+    QFETCH(QString, date);
+    QFETCH(QString, message);
+    const CityRequest request = readCityRequest(fieldsOfRow(), date, index());
+    QCOMPARE(request.refusal, message);
+}
+
+QTEST_GUILESS_MAIN(TestCityRequest)
+#include "tst_city_request.moc"
