@@ -12,9 +12,6 @@ namespace orvaline {
 
 namespace {
 
-const QDate firstDate(1900, 1, 1);
-const QDate lastDate(2100, 12, 31);
-
 CityPlace refused(const QString& message) {
     CityPlace result;
     result.refusal = message;
@@ -107,7 +104,7 @@ CityDate readCityDate(QStringView text) {
                                                     .arg(year, 4, 10, QLatin1Char('0')));
         return result;
     }
-    if (date < firstDate || date > lastDate) {
+    if (date < firstSkyDate() || date > lastSkyDate()) {
         result.refusal = dateRangeMessage();
         return result;
     }

@@ -4,6 +4,7 @@
 #include "orvaline/planet_hour_search.h"
 
 #include "orvaline/rulers.h"
+#include "orvaline/running_hour.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <array>
@@ -73,15 +74,8 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
     double since = -std::numeric_limits<double>::infinity();
     if (request.from) {
         since = static_cast<double>(request.from->toMSecsSinceEpoch()) / 1000.0;
-        // Before sunrise the night of the date before is still running.
-        first = request.from->toTimeZone(request.zone).date();
-        const QDate before = first.addDays(-1);
-        if (before >= firstSkyDate()) {
-            const SkyHourTable sky = computeSkyHourTable(request.where, request.zone, before);
-            if (sky.verdict == SunDayVerdict::Found && sky.instants.night.back() > since) {
-                first = before;
-            }
-        }
+        // Before sunrise the night of the date before still runs: its day comes first.
+        first = findRunningHour(request.where, request.zone, *request.from).date;
     }
 
     QDate end = first.addDays(spanDays(request.span, first));
@@ -107,12 +101,11 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             if (!hours[static_cast<std::size_t>(hour)]) {
                 continue;
             }
+            if (sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] <= since) {
+                continue; // over before the start
+            }
             const bool night = hour >= hoursPerSide;
             const auto k = static_cast<std::size_t>(hour % hoursPerSide);
-            const auto& instants = night ? sky.instants.night : sky.instants.day;
-            if (instants[k + 1] <= since) {
-                continue;
-            }
             const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
             result.hours.append(FoundHour{day, weekday, night, static_cast<int>(k) + 1,
                                           boundaries[k], boundaries[k + 1]});

@@ -63,8 +63,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         return result;
     }
 
-    result.instants = planetaryInstants(day);
-    const PlanetaryInstants& instants = result.instants;
+    const PlanetaryInstants instants = planetaryInstants(day);
     for (std::size_t k = 0; k < instants.day.size(); ++k) {
         result.table.dayBoundaries[k] = localClockBoundary(instants.day[k], zone);
         result.table.nightBoundaries[k] = localClockBoundary(instants.night[k], zone);

@@ -19,7 +19,6 @@ struct SkyHourTable {
     PlanetaryHourTable table;               // filled when Found: 26 boundaries as computed numbers
                                             // (hour 0..23, minute 0..59, local clock, nearest
                                             // minute, 30 s up) and rulerTexts(weekday)
-    PlanetaryInstants instants;             // when Found: the instants those boundaries show
     QDateTime sunrise, sunset, nextSunrise; // in the zone, as far as found (for the summary line)
     // When Found, the exact UTC instants (POSIX seconds) from which the table's 26 cells were
     // rounded: [0] sunrise, [12] sunset, [24] next sunrise; hour h runs from [h] to [h + 1].
