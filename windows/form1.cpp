@@ -5,9 +5,11 @@
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "hour_follower.h"
 #include "hour_panel.h"
 #include "orvaline/place_index.h"
 #include "orvaline/rulers.h"
+#include "running_hour_texts.h"
 #include "twips.h"
 #include "window_fonts.h"
 
@@ -76,15 +78,45 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(help, &QAction::triggered, this, &Form1::MnuHelp_Click);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    follower_ = new HourFollower(this);
+    connect(follower_, &HourFollower::changed, this, &Form1::showFollowedHour);
 }
 
 Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
+    follower_->stop();
+    showCells(table);
+    highlightHour(-1);
+    showTitle();
+}
+
+void Form1::showCells(const PlanetaryHourTable& table) {
     const FirstRulers rulers = firstRulers(table.weekday);
     dayPanel_->showBoundaries(table.dayBoundaries, rulers.day);
     nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
-    highlightHour(-1);
+}
+
+// A day without a table leaves the last one in the cells, with no hour marked.
+void Form1::showFollowedHour(bool newDay) {
+    const RunningHour& running = follower_->running();
+    if (newDay && running.sky.verdict == SunDayVerdict::Found) {
+        showCells(running.sky.table);
+    }
+    highlightHour(running.found ? running.hour : -1);
+    showTitle();
+}
+
+// The one place the title is decided.
+void Form1::showTitle() {
+    const RunningHour& running = follower_->running();
+    if (follower_->isActive() && running.found) {
+        setWindowTitle(
+            runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
+    } else {
+        setWindowTitle(QStringLiteral("Orvaline"));
+    }
 }
 
 void Form1::highlightHour(int hour) {
@@ -127,6 +159,14 @@ void Form1::MnuHelp_Click() {
     form3_->show();
     form3_->raise();
     form3_->activateWindow();
+}
+
+// Nothing counts down while no one can see it.
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        follower_->setPaused(isMinimized());
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

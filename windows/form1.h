@@ -48,6 +48,7 @@ namespace orvaline {
 class Form2;
 class Form3;
 class Form4;
+class HourFollower;
 class HourPanel;
 class PlaceIndex;
 
@@ -64,6 +65,9 @@ public:
     // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
     // none.
     void highlightHour(int hour);
+    // What follows the running hour for the city window's tables; the main window shows what it
+    // finds. A table handed to showHourTable ends the following.
+    HourFollower* hourFollower() const { return follower_; }
 
 public slots:
     void MnuQuitterItem_Click();
@@ -73,10 +77,16 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showCells(const PlanetaryHourTable& table);
+    void showFollowedHour(bool newDay);
+    void showTitle();
+
     HourPanel* dayPanel_ = nullptr;
     HourPanel* nightPanel_ = nullptr;
+    HourFollower* follower_ = nullptr;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;

@@ -6,10 +6,12 @@
 #include "entry_field.h"
 #include "error_box.h"
 #include "form1.h"
+#include "hour_follower.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
 #include "place_list_model.h"
+#include "running_hour_texts.h"
 #include "window_placement.h"
 
 #include <QAbstractItemView>
@@ -17,6 +19,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,12 +31,22 @@ namespace {
 
 constexpr int listLength = 10;
 
-// A row of the form: its caption, named Label1, Label2... from the top, before its field.
-void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+// A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
+// field with what stands beside it).
+void addRow(QFormLayout* form, const QString& caption, QWidget* field,
+            QLayout* fieldRow = nullptr) {
     auto* label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label%1").arg(form->rowCount() + 1));
     label->setBuddy(field);
-    form->addRow(label, field);
+    if (fieldRow) {
+        form->addRow(label, fieldRow);
+    } else {
+        form->addRow(label, field);
+    }
+}
+
+FollowedPlace followedPlace(const CityPlace& place) {
+    return {place.placeName, place.where, place.zone};
 }
 
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
@@ -79,7 +92,15 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateJour->setCalendarPopup(true);
-    addRow(form, QStringLiteral("Date"), dateJour);
+    // Beside the date it replaces: the date of the planetary day running now.
+    Command2 = new QPushButton(QStringLiteral("Maintenant"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateJour, 1);
+    dateRow->addWidget(Command2);
+    addRow(form, QStringLiteral("Date"), dateJour, dateRow);
     latitude = addField(form, QStringLiteral("latitude"), QStringLiteral("Latitude"),
                         QStringLiteral("en degrés, nord positif"));
     longitude = addField(form, QStringLiteral("longitude"), QStringLiteral("Longitude"),
@@ -116,6 +137,8 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
     credit->setFont(small);
+
+    connect(mainWindow->hourFollower(), &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -170,6 +193,46 @@ void Form4::Command1_Click() {
     }
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 QString::fromUtf8(request.place.zone.id())));
+    // Its hour is marked if the present falls within it.
+    if (mainWindow_) {
+        mainWindow_->hourFollower()->watchTable(followedPlace(request.place), request.date,
+                                                request.sky);
+    }
+}
+
+void Form4::Command2_Click() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return;
+    }
+    if (mainWindow_) {
+        mainWindow_->hourFollower()->followNow(followedPlace(place));
+    }
+}
+
+// After "Maintenant", the date and the summary follow the present; a day asked for by its date
+// keeps the summary of that day.
+void Form4::showRunningHour(bool newDay) {
+    const HourFollower* follower = mainWindow_ ? mainWindow_->hourFollower() : nullptr;
+    if (!follower || !follower->followsNow()) {
+        return;
+    }
+    const RunningHour& running = follower->running();
+    if (newDay) {
+        dateJour->setDate(running.date);
+    }
+    const QString summary = runningHourSummary(running, follower->place().name,
+                                               QString::fromUtf8(follower->place().zone.id()));
+    if (resume->text() != summary) {
+        resume->setText(summary);
+    }
 }
 
 } // namespace orvaline

@@ -29,11 +29,14 @@ public:
 
 public slots:
     void Command1_Click();
+    // "Maintenant": the planetary day that holds the present, shown and followed.
+    void Command2_Click();
 
 private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
+    void showRunningHour(bool newDay);
 
     QPointer<Form1> mainWindow_;
     std::shared_ptr<const PlaceIndex> places_;
@@ -46,6 +49,7 @@ private:
     QCompleter* placeCompleter_ = nullptr;
     QLineEdit* ville = nullptr;
     QDateEdit* dateJour = nullptr;
+    QPushButton* Command2 = nullptr;
     QLineEdit* latitude = nullptr;
     QLineEdit* longitude = nullptr;
     QLineEdit* fuseau = nullptr;
