@@ -7,6 +7,8 @@
 #include "error_box.h"
 #include "form1.h"
 #include "hour_follower.h"
+#include "next_hours_section.h"
+#include "orvaline/city_refusals.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
@@ -144,6 +146,10 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     column->addLayout(form);
     column->addWidget(Command1);
     column->addWidget(resume);
+    nextHours_ = new NextHoursSection(this);
+    connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
+    connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
+    column->addWidget(nextHours_);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -233,6 +239,50 @@ void Form4::showRunningHour(bool newDay) {
     if (resume->text() != summary) {
         resume->setText(summary);
     }
+}
+
+void Form4::Command3_Click() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return;
+    }
+    const SearchPlace where{place.placeName, place.where, place.zone};
+    // While "Maintenant" is followed the search starts with the hour that runs now.
+    const HourFollower* follower = mainWindow_ ? mainWindow_->hourFollower() : nullptr;
+    if (follower && follower->followsNow()) {
+        const RunningHour& running = follower->running();
+        nextHours_->search(where, running.date,
+                           running.found ? std::optional(running.start) : std::nullopt);
+        return;
+    }
+    const CityDate date = readCityDate(dateJour->text());
+    if (!date.refusal.isEmpty()) {
+        showErrorBox(this, date.refusal);
+        return;
+    }
+    // A polar day is no refusal here: the search passes over it and says so.
+    if (computeSkyHourTable(place.where, place.zone, date.date).dateSkipped) {
+        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place.zone.id())));
+        return;
+    }
+    nextHours_->search(where, date.date, std::nullopt);
+}
+
+// The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
+// the start of the search.
+void Form4::showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour) {
+    if (mainWindow_) {
+        mainWindow_->showHourTable(sky.table);
+        mainWindow_->highlightHour(hour);
+    }
+    resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
 }
 
 } // namespace orvaline

@@ -2,6 +2,7 @@
 // planetary hours from the sky.
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -18,8 +19,11 @@ namespace orvaline {
 
 class Form1;
 class PlaceIndex;
+class NextHoursSection;
 class PlaceListModel;
 struct Place;
+struct SearchPlace;
+struct SkyHourTable;
 
 class Form4 : public QWidget {
     Q_OBJECT
@@ -31,12 +35,15 @@ public slots:
     void Command1_Click();
     // "Maintenant": the planetary day that holds the present, shown and followed.
     void Command2_Click();
+    // "Chercher": a planet's coming hours, from the date's planetary day or the running hour.
+    void Command3_Click();
 
 private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
     void showRunningHour(bool newDay);
+    void showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour);
 
     QPointer<Form1> mainWindow_;
     std::shared_ptr<const PlaceIndex> places_;
@@ -56,6 +63,7 @@ private:
     QPushButton* Command1 = nullptr;
     QLineEdit* resume = nullptr;
     QLabel* credit = nullptr;
+    NextHoursSection* nextHours_ = nullptr;
 };
 
 } // namespace orvaline
