@@ -33,7 +33,7 @@ using enum orvaline::Planet;
 
 struct Site {
     orvaline::GeoPosition where;
-    const char* zone;
+    const char* zone = nullptr;
 };
 
 const Site paris{{48.8534, 2.3488}, "Europe/Paris"};
