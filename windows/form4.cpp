@@ -126,11 +126,13 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
-    // Wide enough for the line of an ordinary day, without cutting it.
-    resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
-                                "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
-                                "suivant 5 h 47 (Europe/Paris)")) +
-                            2 * resume->fontMetrics().averageCharWidth());
+    // Wide enough for the line of an ordinary day, and what "Maintenant" adds, without cutting it.
+    resume->setMinimumWidth(
+        resume->fontMetrics().horizontalAdvance(QStringLiteral(
+            "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 "
+            "(Europe/Paris) \u2014 maintenant : heure de V\u00e9nus (8e de la nuit), jusqu'\u00e0 "
+            "3 h 10")) +
+        2 * resume->fontMetrics().averageCharWidth());
 
     credit = new QLabel(placeDataCredit());
     credit->setObjectName(QStringLiteral("credit"));

@@ -137,7 +137,7 @@ void TestRunningHour::runningHour_data() {
     QTest::newRow("fall back: 2:30 the first time")
         << paris << 1824942600.0 << true << QDate(2027, 10, 30) << 18 << "V\u00e9nus"
         << fallSunset + 6 * fallNightHour << fallSunset + 7 * fallNightHour << unchecked;
-    // This hour begins at 2:44 CEST and ends at 2:14 CET: earlier on the wall than it began.
+    // This hour begins at 2:44 CEST and ends at 2:55 CET: ten minutes on the wall, seventy real.
     QTest::newRow("fall back: 2:30 the second time")
         << paris << 1824946200.0 << true << QDate(2027, 10, 30) << 19 << "Mercure"
         << fallSunset + 7 * fallNightHour << fallSunset + 8 * fallNightHour << unchecked;
