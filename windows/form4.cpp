@@ -256,12 +256,10 @@ void Form4::Command3_Click() {
         return;
     }
     const SearchPlace where{place.placeName, place.where, place.zone};
-    // While "Maintenant" is followed the search starts with the hour that runs now.
+    // While "Maintenant" is followed the search starts at the present, with the hour that runs.
     const HourFollower* follower = mainWindow_ ? mainWindow_->hourFollower() : nullptr;
     if (follower && follower->followsNow()) {
-        const RunningHour& running = follower->running();
-        nextHours_->search(where, running.date,
-                           running.found ? std::optional(running.start) : std::nullopt);
+        nextHours_->search(where, QDate(), follower->now());
         return;
     }
     const CityDate date = readCityDate(dateJour->text());
