@@ -7,21 +7,27 @@
 #include "form4.h"
 #include "hour_follower.h"
 #include "hour_panel.h"
+#include "keyboard_menu_bar.h"
 #include "orvaline/place_index.h"
 #include "orvaline/rulers.h"
 #include "running_hour_texts.h"
 #include "twips.h"
 #include "window_fonts.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 
 namespace orvaline {
 
 namespace {
+
+QString programTitle() {
+    return QStringLiteral("Orvaline");
+}
 
 QIcon sunIcon() {
     QIcon icon;
@@ -35,7 +41,7 @@ QIcon sunIcon() {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvaline"));
+    setWindowTitle(programTitle());
     setWindowIcon(sunIcon());
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -61,7 +67,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
                                  .rulerName = QStringLiteral("Text2")},
                                 client);
 
-    QMenuBar* bar = menuBar();
+    menuBar_ = new KeyboardMenuBar(this);
+    setMenuBar(menuBar_);
+    QMenuBar* bar = menuBar_;
     QMenu* fileMenu = bar->addMenu(QStringLiteral("Fichier"));
     fileMenu->setObjectName(QStringLiteral("MnuFichier"));
     QAction* quit = fileMenu->addAction(QStringLiteral("Quitter"));
@@ -87,8 +95,15 @@ Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
     follower_->stop();
+    caption_.clear();
     showCells(table);
     highlightHour(-1);
+    showTitle();
+}
+
+void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
+    showHourTable(table);
+    caption_ = caption;
     showTitle();
 }
 
@@ -108,14 +123,17 @@ void Form1::showFollowedHour(bool newDay) {
     showTitle();
 }
 
-// The one place the title is decided.
+// The one place the title is decided: the running hour while one is followed, else the sky
+// table's place and day, else the program's name alone.
 void Form1::showTitle() {
     const RunningHour& running = follower_->running();
     if (follower_->isActive() && running.found) {
         setWindowTitle(
             runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
+    } else if (!caption_.isEmpty()) {
+        setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption_);
     } else {
-        setWindowTitle(QStringLiteral("Orvaline"));
+        setWindowTitle(programTitle());
     }
 }
 
@@ -145,7 +163,12 @@ void Form1::MnuVille_Click() {
         if (!places_) {
             places_ = std::make_shared<const PlaceIndex>(PlaceIndex::loadBuiltIn());
         }
-        form4_ = new Form4(this, places_);
+        form4_ = new Form4(this, places_, follower_);
+        connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
+        connect(form4_, &Form4::hourChosen, this, &Form1::highlightHour);
+        // Beside the table it fills, at its first opening; later where it was left.
+        form4_->adjustSize();
+        showBeside(form4_, this);
     }
     form4_->show();
     form4_->raise();
@@ -174,6 +197,15 @@ void Form1::closeEvent(QCloseEvent* event) {
     // only an input window or a hidden About window would be lost to the user.
     event->accept();
     MnuQuitterItem_Click();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        menuBar_->toggleKeyboardMode();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 } // namespace orvaline

@@ -46,6 +46,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 
 namespace orvaline {
 
@@ -54,6 +55,7 @@ class Form3;
 class Form4;
 class HourFollower;
 class HourPanel;
+class KeyboardMenuBar;
 class PlaceIndex;
 
 class Form1 : public QMainWindow {
@@ -64,8 +66,12 @@ public:
     ~Form1() override;
 
     // Overwrites every cell and both ruler columns and marks no hour as running; never raises or
-    // activates the window.
+    // activates the window. The title is the program's name alone: the table is the one the user
+    // typed.
     void showHourTable(const PlanetaryHourTable& table);
+    // The same, for a table computed from the sky; the title then names its place and day:
+    // "Orvaline — Pau, lundi 21/06/2027".
+    void showSkyTable(const PlanetaryHourTable& table, const QString& caption);
     // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
     // none.
     void highlightHour(int hour);
@@ -82,15 +88,19 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showCells(const PlanetaryHourTable& table);
     void showFollowedHour(bool newDay);
     void showTitle();
 
+    KeyboardMenuBar* menuBar_ = nullptr;
     HourPanel* dayPanel_ = nullptr;
     HourPanel* nightPanel_ = nullptr;
     HourFollower* follower_ = nullptr;
+    // The sky table's place and day for the title; empty for a typed table.
+    QString caption_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;

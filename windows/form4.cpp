@@ -1,11 +1,11 @@
 // Reads the place and the date as they stand at the press, refuses what cannot be computed with
-// a message that says why, and hands an accepted table to the main window.
+// a message that says why, and hands an accepted table over to whoever shows it.
 #include "form4.h"
 
 #include "city_messages.h"
+#include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
-#include "form1.h"
 #include "hour_follower.h"
 #include "next_hours_section.h"
 #include "orvaline/city_refusals.h"
@@ -22,8 +22,10 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,12 +66,14 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 } // namespace
 
-Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// A dialog's window type, for the window system to keep it with the main window, above it and
+// transient for it; not modal.
+Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+             HourFollower* follower)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      mainWindow_(mainWindow), places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
+      places_(std::move(places)), knownZones_(knownTimeZoneIds()), follower_(follower) {
     setObjectName(QStringLiteral("Form4"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
     keepReachable(this);
     setWindowIcon(mainWindow->windowIcon());
@@ -89,7 +93,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             &Form4::pickPlace);
 
-    dateJour = new QDateEdit(QDate::currentDate());
+    dateJour = new DateField(QDate::currentDate());
     dateJour->setObjectName(QStringLiteral("dateJour"));
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -126,13 +130,12 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
-    // Wide enough for the line of an ordinary day, and what "Maintenant" adds, without cutting it.
-    resume->setMinimumWidth(
-        resume->fontMetrics().horizontalAdvance(QStringLiteral(
-            "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 "
-            "(Europe/Paris) \u2014 maintenant : heure de V\u00e9nus (8e de la nuit), jusqu'\u00e0 "
-            "3 h 10")) +
-        2 * resume->fontMetrics().averageCharWidth());
+    // Wide enough for the line of an ordinary day, without cutting it; what "Maintenant" adds
+    // scrolls, so that the window still fits beside the main one.
+    resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
+                                "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
+                                "suivant 5 h 47 (Europe/Paris)")) +
+                            2 * resume->fontMetrics().averageCharWidth());
 
     credit = new QLabel(placeDataCredit());
     credit->setObjectName(QStringLiteral("credit"));
@@ -142,7 +145,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     small.setPointSizeF(font().pointSizeF() * 0.85);
     credit->setFont(small);
 
-    connect(mainWindow->hourFollower(), &HourFollower::changed, this, &Form4::showRunningHour);
+    connect(follower, &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -195,16 +198,13 @@ void Form4::Command1_Click() {
         showErrorBox(this, request.refusal);
         return;
     }
-    // The main window ends the program when it closes, so it is only missing during shutdown.
-    if (mainWindow_) {
-        mainWindow_->showHourTable(request.sky.table);
-    }
+    emit tableComputed(request.sky.table,
+                       tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 QString::fromUtf8(request.place.zone.id())));
     // Its hour is marked if the present falls within it.
-    if (mainWindow_) {
-        mainWindow_->hourFollower()->watchTable(followedPlace(request.place), request.date,
-                                                request.sky);
+    if (follower_) {
+        follower_->watchTable(followedPlace(request.place), request.date, request.sky);
     }
 }
 
@@ -220,24 +220,23 @@ void Form4::Command2_Click() {
         showErrorBox(this, place.refusal);
         return;
     }
-    if (mainWindow_) {
-        mainWindow_->hourFollower()->followNow(followedPlace(place));
+    if (follower_) {
+        follower_->followNow(followedPlace(place));
     }
 }
 
 // After "Maintenant", the date and the summary follow the present; a day asked for by its date
 // keeps the summary of that day.
 void Form4::showRunningHour(bool newDay) {
-    const HourFollower* follower = mainWindow_ ? mainWindow_->hourFollower() : nullptr;
-    if (!follower || !follower->followsNow()) {
+    if (!follower_ || !follower_->followsNow()) {
         return;
     }
-    const RunningHour& running = follower->running();
+    const RunningHour& running = follower_->running();
     if (newDay) {
         dateJour->setDate(running.date);
     }
-    const QString summary = runningHourSummary(running, follower->place().name,
-                                               QString::fromUtf8(follower->place().zone.id()));
+    const QString summary = runningHourSummary(running, follower_->place().name,
+                                               QString::fromUtf8(follower_->place().zone.id()));
     if (resume->text() != summary) {
         resume->setText(summary);
     }
@@ -257,9 +256,8 @@ void Form4::Command3_Click() {
     }
     const SearchPlace where{place.placeName, place.where, place.zone};
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
-    const HourFollower* follower = mainWindow_ ? mainWindow_->hourFollower() : nullptr;
-    if (follower && follower->followsNow()) {
-        nextHours_->search(where, QDate(), follower->now());
+    if (follower_ && follower_->followsNow()) {
+        nextHours_->search(where, QDate(), follower_->now());
         return;
     }
     const CityDate date = readCityDate(dateJour->text());
@@ -278,11 +276,26 @@ void Form4::Command3_Click() {
 // The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
 // the start of the search.
 void Form4::showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour) {
-    if (mainWindow_) {
-        mainWindow_->showHourTable(sky.table);
-        mainWindow_->highlightHour(hour);
-    }
+    emit tableComputed(sky.table, tableCaption(sky, place.name, day));
+    emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
+}
+
+void Form4::keyPressEvent(QKeyEvent* event) {
+    // An open list takes Enter and Escape itself: Enter picks from it, Escape closes it.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Command1_Click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        close();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace orvaline

@@ -10,26 +10,34 @@
 
 class QCompleter;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QModelIndex;
 class QPushButton;
 
 namespace orvaline {
 
-class Form1;
-class PlaceIndex;
+class HourFollower;
 class NextHoursSection;
+class PlaceIndex;
 class PlaceListModel;
 struct Place;
+struct PlanetaryHourTable;
 struct SearchPlace;
 struct SkyHourTable;
 
+// One for the program's life: closing it only hides it, with its fields, its pick and its
+// summary, until it is opened again.
 class Form4 : public QWidget {
     Q_OBJECT
 
 public:
-    Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places);
+    // The follower belongs to the main window: "Maintenant" starts it, a table of the sky lets it
+    // mark the running hour.
+    Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+          HourFollower* follower);
 
 public slots:
     void Command1_Click();
@@ -38,6 +46,17 @@ public slots:
     // "Chercher": a planet's coming hours, from the date's planetary day or the running hour.
     void Command3_Click();
 
+signals:
+    // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
+    // coordinates and the day.
+    void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+    // After a table from "Prochaines heures": the chosen hour within it (0..11 the day's, 12..23
+    // the night's), to be marked.
+    void hourChosen(int hour);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
@@ -45,9 +64,9 @@ private:
     void showRunningHour(bool newDay);
     void showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour);
 
-    QPointer<Form1> mainWindow_;
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;
+    QPointer<HourFollower> follower_;
     // The place whose fields the user last took, and the text "Ville" held then.
     const Place* pickedPlace_ = nullptr;
     QString pickedText_;

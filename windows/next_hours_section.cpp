@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -77,8 +78,10 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     trouvees->setUniformItemSizes(true);
     trouvees->setMinimumHeight(visibleEntries * trouvees->fontMetrics().height() +
                                2 * trouvees->frameWidth());
-    // Double click, or Enter on the entry the keys have reached.
+    // Double click, or Enter on the entry the keys have reached (see eventFilter).
     connect(trouvees, &QListWidget::activated, this, &NextHoursSection::choose);
+    trouvees->installEventFilter(this);
+    Command3->installEventFilter(this);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -113,6 +116,25 @@ void NextHoursSection::search(const SearchPlace& place, QDate firstDay,
     if (!found_.isEmpty()) {
         trouvees->setCurrentRow(0);
     }
+}
+
+bool NextHoursSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QGroupBox::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return QGroupBox::eventFilter(watched, event);
+    }
+    if (watched == trouvees) {
+        choose(trouvees->currentIndex());
+        return true;
+    }
+    if (watched == Command3) {
+        Command3->click();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void NextHoursSection::choose(const QModelIndex& entry) {

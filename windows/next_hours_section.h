@@ -43,6 +43,11 @@ signals:
     void hourChosen(const orvaline::SkyHourTable& sky, const orvaline::SearchPlace& place,
                     QDate day, int hour);
 
+protected:
+    // Enter on the list chooses its current entry, and on "Chercher" searches: the keys stay
+    // with the section rather than pressing the window's own button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void choose(const QModelIndex& entry);
 

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,18 @@ template <typename Control> Control* control(QWidget* form4, const char* name) {
     return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// Escape closes an open completion list, and with none open the window itself: pressed only to
+// close a list that typing opened.
+void closeOpenList(QWidget* form4) {
+    for (const char* name : {"ville", "fuseau"}) {
+        QLineEdit* edit = field(form4, QString::fromLatin1(name));
+        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
+            pressKey(form4, Qt::Key_Escape);
+            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
+        }
+    }
+}
+
 // Fills the place by its coordinates (Ville left empty) and types the date's digits into the
 // date field, which Tab from "Ville" reaches with its day selected.
 void fillPlaceAndDate(QWidget* form4, const QString& latitude, const QString& longitude,
@@ -43,9 +56,10 @@ void fillPlaceAndDate(QWidget* form4, const QString& latitude, const QString& lo
          {std::pair{"latitude", latitude}, std::pair{"longitude", longitude},
           std::pair{"fuseau", zone}}) {
         fillField(field(form4, QString::fromLatin1(name)), text);
-        pressKey(form4, Qt::Key_Escape);
+        closeOpenList(form4);
     }
     fillField(field(form4, QStringLiteral("ville")), QString());
+    closeOpenList(form4);
     pressKey(form4, Qt::Key_Tab);
     typeText(form4, date.remove(QLatin1Char('/')));
 }
@@ -344,7 +358,7 @@ void NextHoursWindowTest::keyboardAlone() {
     QCOMPARE(control<QComboBox>(form4, "duree")->currentText(), QStringLiteral("30 jours"));
     QVERIFY(control<QCheckBox>(form4, "seulJour")->isChecked());
     QCOMPARE(
-        dialogProblem(session_.modals().expectDialogs([form4] { pressKey(form4, Qt::Key_Space); }),
+        dialogProblem(session_.modals().expectDialogs([form4] { pressKey(form4, Qt::Key_Return); }),
                       QString()),
         QString());
 

@@ -509,11 +509,12 @@ void RunningHourTest::tableOfADate_data() {
 
     // Monday 21 June 2027, 12:00 in Paris: the 5th day hour, ending at 1813573887.940.
     const double noon = 1813572000.0;
-    // A day still to come: left on screen until then, it is marked from its sunrise.
-    QTest::newRow("another date: no mark")
-        << noon << "25/06/2027" << QString() << "Orvaline" << -1.0;
+    // A day still to come: left on screen until then, it is marked from its sunrise. Unmarked, the
+    // title names the table's place and day.
+    QTest::newRow("another date: no mark") << noon << "25/06/2027" << QString()
+                                           << "Orvaline \u2014 Paris, vendredi 25/06/2027" << -1.0;
     QTest::newRow("the day before, over: no mark")
-        << noon << "20/06/2027" << QString() << "Orvaline" << 0.0;
+        << noon << "20/06/2027" << QString() << "Orvaline \u2014 Paris, dimanche 20/06/2027" << 0.0;
     QTest::newRow("today, asked by its date: marked")
         << noon << "21/06/2027"
         << "Frame3/Label5"
@@ -524,7 +525,8 @@ void RunningHourTest::tableOfADate_data() {
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Jupiter, encore 11 min" << -1.0;
     QTest::newRow("3 h, today: marked from its sunrise on")
-        << 1813539600.0 << "21/06/2027" << QString() << "Orvaline" << sunrise;
+        << 1813539600.0 << "21/06/2027" << QString() << "Orvaline \u2014 Paris, lundi 21/06/2027"
+        << sunrise;
 }
 
 void RunningHourTest::tableOfADate() {
