@@ -1,4 +1,4 @@
-// The line that sums up a calculation in the city window and the caption of its table; its
+// The line that sums up a calculation in the city window, and the caption of its table; its
 // refusals are the places layer's.
 #pragma once
 

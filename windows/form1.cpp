@@ -2,6 +2,7 @@
 // hands it.
 #include "form1.h"
 
+#include "city_messages.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
@@ -113,18 +114,22 @@ void Form1::showCells(const PlanetaryHourTable& table) {
     nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
 }
 
-// A day without a table leaves the last one in the cells, with no hour marked.
+// A day without a table leaves the last one in the cells, with no hour marked and no caption.
 void Form1::showFollowedHour(bool newDay) {
     const RunningHour& running = follower_->running();
-    if (newDay && running.sky.verdict == SunDayVerdict::Found) {
-        showCells(running.sky.table);
+    if (newDay) {
+        caption_.clear();
+        if (running.sky.verdict == SunDayVerdict::Found) {
+            showCells(running.sky.table);
+            caption_ = tableCaption(running.sky, follower_->place().name, running.date);
+        }
     }
     highlightHour(running.found ? running.hour : -1);
     showTitle();
 }
 
-// The one place the title is decided: the running hour while one is followed, else the sky
-// table's place and day, else the program's name alone.
+// The one place the title is decided: the running hour while one is marked, else what the table
+// is.
 void Form1::showTitle() {
     const RunningHour& running = follower_->running();
     if (follower_->isActive() && running.found) {

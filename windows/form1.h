@@ -76,7 +76,7 @@ public:
     // none.
     void highlightHour(int hour);
     // What follows the running hour for the city window's tables; the main window shows what it
-    // finds. A table handed to showHourTable ends the following.
+    // finds. A table handed to showHourTable or showSkyTable ends the following.
     HourFollower* hourFollower() const { return follower_; }
 
 public slots:
@@ -87,8 +87,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showCells(const PlanetaryHourTable& table);
@@ -99,7 +99,7 @@ private:
     HourPanel* dayPanel_ = nullptr;
     HourPanel* nightPanel_ = nullptr;
     HourFollower* follower_ = nullptr;
-    // The sky table's place and day for the title; empty for a typed table.
+    // What the table shown is, when it came from the sky: the title's when no hour runs.
     QString caption_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;

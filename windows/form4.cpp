@@ -130,8 +130,9 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
-    // Wide enough for the line of an ordinary day, without cutting it; what "Maintenant" adds
-    // scrolls, so that the window still fits beside the main one.
+    // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
+    // goes beyond: the field then shows the line's end, the running hour, and the date field
+    // above it holds the day.
     resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
                                 "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
                                 "suivant 5 h 47 (Europe/Paris)")) +
@@ -145,7 +146,7 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     small.setPointSizeF(font().pointSizeF() * 0.85);
     credit->setFont(small);
 
-    connect(follower, &HourFollower::changed, this, &Form4::showRunningHour);
+    connect(follower_, &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);

@@ -34,8 +34,8 @@ class Form4 : public QWidget {
     Q_OBJECT
 
 public:
-    // The follower belongs to the main window: "Maintenant" starts it, a table of the sky lets it
-    // mark the running hour.
+    // The follower is the main window's: "Maintenant" hands it the place, and the summary and
+    // the date follow what it finds.
     Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
           HourFollower* follower);
 

@@ -14,7 +14,7 @@ namespace {
 constexpr qint64 minuteMs = 60'000;
 // A timer's interval is an int of milliseconds; a far retry (the next midnight) is reached in
 // steps of at most this.
-constexpr qint64 longestWaitMs = 6 * 3600 * 1000;
+constexpr qint64 longestWaitMs = qint64{6} * 3600 * 1000;
 
 } // namespace
 

@@ -59,12 +59,9 @@ QString runningHourTitle(const QString& placeName, const QString& planet, int mi
 
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId) {
-    const QString day =
-        QStringLiteral("%1, %2 %3")
-            .arg(placeName, weekdayText(running.sky.weekday), dateText(running.date));
     if (running.sky.verdict != SunDayVerdict::Found) {
         return QStringLiteral("%1 : pas d'heures plan\u00e9taires aujourd'hui en ce lieu, %2 (%3)")
-            .arg(day, noHourReason(running), zoneId);
+            .arg(tableCaption(running.sky, placeName, running.date), noHourReason(running), zoneId);
     }
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {

@@ -509,8 +509,7 @@ void RunningHourTest::tableOfADate_data() {
 
     // Monday 21 June 2027, 12:00 in Paris: the 5th day hour, ending at 1813573887.940.
     const double noon = 1813572000.0;
-    // A day still to come: left on screen until then, it is marked from its sunrise. Unmarked, the
-    // title names the table's place and day.
+    // A day still to come: left on screen until then, it is marked from its sunrise.
     QTest::newRow("another date: no mark") << noon << "25/06/2027" << QString()
                                            << "Orvaline \u2014 Paris, vendredi 25/06/2027" << -1.0;
     QTest::newRow("the day before, over: no mark")
