@@ -128,6 +128,8 @@ run)
     ;;
 test)
     install_missing_packages build-deps.txt test-deps.txt
+    # Every tool of test-deps.txt is there now: a test that would skip without one fails instead.
+    export ORVALINE_ALL_TEST_TOOLS=1
     lint_sources
     configure_preset dev
     build_tree "$build_dir"

@@ -12,6 +12,7 @@
 #include "orvaline/place_index.h"
 #include "orvaline/rulers.h"
 #include "running_hour_texts.h"
+#include "sun_icon_images.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_placement.h"
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPixmap>
 
 namespace orvaline {
 
@@ -30,10 +32,14 @@ QString programTitle() {
     return QStringLiteral("Orvaline");
 }
 
+// Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
+// PNG files here was a tenth of the start-up.
 QIcon sunIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/sun-%1.png").arg(size), QSize(size, size));
+    for (const SunIconImage& image : sunIconImages()) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
+                            qsizetype{image.size} * 4, image.format);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }

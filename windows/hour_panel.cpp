@@ -3,7 +3,7 @@
 #include "hour_panel.h"
 
 #include "boundary_cell.h"
-#include "boundary_line.h"
+#include "boundary_lines.h"
 #include "crisp_lines.h"
 #include "ruler_column.h"
 #include "running_hour_look.h"
@@ -71,9 +71,8 @@ QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
     return cell;
 }
 
-void addLine(QWidget* parent, int left, int right, int y) {
-    auto* line = new BoundaryLine(parent);
-    line->setGeometry(px(left), px(y), px(right - left), 1);
+void addLine(BoundaryLines* lines, int left, int right, int y) {
+    lines->addLine(QRect(px(left), px(y), px(right - left), 1));
 }
 
 void showAsRunning(QLabel* label, bool running) {
@@ -133,11 +132,16 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
             twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
     }
 
+    // Over the bar and the hour numbers, under the cells, as the lines' own widgets stood.
+    auto* lines = new BoundaryLines(this);
+    for (int slot = 0; slot < boundariesPerSide; ++slot) {
+        const int line = firstLine + rowPitch * slot;
+        addLine(lines, 240, 960, line);
+        addLine(lines, 1800, 2040, line);
+    }
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
-        addLine(this, 240, 960, line);
-        addLine(this, 1800, 2040, line);
         const QString suffix = cellSuffix(traits, slot);
         hourCells_[slot] =
             addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
