@@ -8,6 +8,7 @@
 #include "hour_follower.h"
 #include "hour_panel.h"
 #include "orvaline/clock.h"
+#include "ruler_column.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -324,6 +325,11 @@ void NextHoursWindowTest::searchAndDoubleClick() {
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Vendredi"));
     QCOMPARE(rulerText(form1, QStringLiteral("Text2")), nightRulerTextOf("Vendredi"));
     QCOMPARE(rulerRows(form1, QStringLiteral("Text2")).value(2), QStringLiteral("V\u00e9nus"));
+    // A screen reader hears the hour as chosen: it runs in days, not now.
+    auto* chosenRuler = form1->findChild<QWidget*>(QStringLiteral("Text2"))
+                            ->findChild<QLabel*>(orvaline::RulerColumn::rowName(2));
+    QVERIFY(chosenRuler);
+    QCOMPARE(chosenRuler->accessibleDescription(), QStringLiteral("heure choisie"));
     QVERIFY2(field(form4, QStringLiteral("resume"))
                  ->text()
                  .contains(QStringLiteral("vendredi 01/01/2027 : lever 8 h 44")),
