@@ -3,6 +3,7 @@
 #include "form4.h"
 
 #include "city_messages.h"
+#include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
 #include "form1.h"
@@ -74,7 +75,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             &Form4::pickPlace);
 
-    dateJour = new QDateEdit(QDate::currentDate());
+    dateJour = new DateField(QDate::currentDate());
     dateJour->setObjectName(QStringLiteral("dateJour"));
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -151,7 +152,7 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
 }
 
 void Form4::Command1_Click() {
-    // A date being typed counts as it stands, without the focus having to leave the field.
+    // The date is its text as the user typed it, read without the focus having to leave it.
     const CityRequest request =
         readCityRequest(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
                                         fuseau->text(), pickedPlace_, pickedText_},

@@ -231,6 +231,8 @@ private slots:
     void calculation();
     void skyRefusals_data();
     void skyRefusals();
+    void typedDateIsTheDateUsed_data();
+    void typedDateIsTheDateUsed();
 
 private:
     QWidget* openWithAnAcceptedTable();
@@ -957,6 +959,68 @@ void CityWindowTest::skyRefusals() {
     QCOMPARE(shownCells(form1), tableBefore);
     QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
     QVERIFY(form4->isVisible());
+}
+
+// The date field holds one date from a first press, then the user types another over it: the
+// day typed is the day computed, or, when the calendar has no such day, refused as typed.
+void CityWindowTest::typedDateIsTheDateUsed_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("29/02/2028 over 25/12/2026") << "25/12/2026"
+                                                << "29/02/2028" << true;
+    QTest::newRow("29/02/2028 over 28/02/2027") << "28/02/2027"
+                                                << "29/02/2028" << true;
+    QTest::newRow("31/01/2027 over 15/04/2027") << "15/04/2027"
+                                                << "31/01/2027" << true;
+    QTest::newRow("30/11/2027 over 01/02/2027") << "01/02/2027"
+                                                << "30/11/2027" << true;
+    QTest::newRow("31/05/2027 over 28/02/2027") << "28/02/2027"
+                                                << "31/05/2027" << true;
+    QTest::newRow("31/12/2027 over 30/06/2027") << "30/06/2027"
+                                                << "31/12/2027" << true;
+    QTest::newRow("30/03/2027 over 14/02/2027") << "14/02/2027"
+                                                << "30/03/2027" << true;
+    QTest::newRow("31/04/2027 over 25/12/2026") << "25/12/2026"
+                                                << "31/04/2027" << false;
+    QTest::newRow("29/02/2027 over 29/02/2028") << "29/02/2028"
+                                                << "29/02/2027" << false;
+    QTest::newRow("30/02/2028 over 31/01/2028") << "31/01/2028"
+                                                << "30/02/2028" << false;
+    QTest::newRow("31/06/2027 over 31/05/2027") << "31/05/2027"
+                                                << "31/06/2027" << false;
+    QTest::newRow("31/09/2027 over 31/12/2026") << "31/12/2026"
+                                                << "31/09/2027" << false;
+}
+
+void CityWindowTest::typedDateIsTheDateUsed() {
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(bool, exists);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    fillCityFields(form4, QString(), held, QStringLiteral("48,8534"), QStringLiteral("2,3488"),
+                   QStringLiteral("Europe/Paris"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QCOMPARE(dateField(form4)->text(), held);
+    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+
+    typeDate(form4, typed);
+    QCOMPARE(dateField(form4)->text(), typed);
+    const QString expectedMessage =
+        exists ? QString() : QStringLiteral("Le %1 n'existe pas.").arg(typed);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), expectedMessage), QString());
+
+    QCOMPARE(dateField(form4)->text(), typed);
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    if (exists) {
+        QVERIFY2(line.contains(QLatin1Char(' ') + typed + QStringLiteral(" : lever ")),
+                 qPrintable(line));
+    } else {
+        QCOMPARE(line, summaryBefore);
+    }
 }
 
 QTEST_MAIN(CityWindowTest)

@@ -1,0 +1,134 @@
+// Qt's date edit checks each digit against the month and year it holds, so that from 25/12/2026
+// the keys 29022028 give 28/02/2028. Here the digits go into the text as they come, each part is
+// left as typed, and the press reads that text: a day that does not exist is refused there, with
+// a message, instead of being moved. The calendar pop-up, the arrows and the parts' selection
+// stay Qt's.
+#include "date_field.h"
+
+#include "orvaline/city_request.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace orvaline {
+
+namespace {
+
+// Longer than any date; the field takes no longer text, a pasted page included.
+constexpr qsizetype longestDateText = 40;
+
+// Day, month and year: digits of each part, beyond which typing moves on to the next part.
+constexpr qsizetype partWidth(qsizetype part) {
+    return part == 2 ? 4 : 2;
+}
+
+// The date a text names, if it names one of the calendar.
+QDate namedDate(const QString& text) {
+    return readCityDate(text).date;
+}
+
+} // namespace
+
+DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::noteTyping);
+}
+
+QValidator::State DateField::validate(QString& input, int& /*pos*/) const {
+    // Digits, separators and blanks only, in any state: whether they make a date is the press's
+    // to say.
+    if (input.size() > longestDateText) {
+        return QValidator::Invalid;
+    }
+    for (const QChar c : input) {
+        if (!(c.isDigit() && c.unicode() < 0x80) && c != u'/' && c != u' ') {
+            return QValidator::Invalid;
+        }
+    }
+    return QValidator::Acceptable;
+}
+
+void DateField::fixup(QString& /*input*/) const {
+    // Nothing is corrected: the text stays what the user typed.
+}
+
+void DateField::stepBy(int steps) {
+    // An arrow steps from the date the text shows; a text that names no date has none to step.
+    if (!typed_.isEmpty() && lineEdit()->text() == typed_ && !namedDate(typed_).isValid()) {
+        return;
+    }
+    typed_.clear();
+    QDateEdit::stepBy(steps);
+}
+
+QDateTime DateField::dateTimeFromText(const QString& text) const {
+    const QDate date = namedDate(text);
+    if (date.isValid() && date >= minimumDate() && date <= maximumDate()) {
+        return QDateTime(date, QTime(0, 0));
+    }
+    return dateTime();
+}
+
+QString DateField::textFromDateTime(const QDateTime& dateTime) const {
+    if (!typed_.isEmpty() && lineEdit()->text() == typed_ && dateTime == heldAfterTyping_) {
+        return typed_;
+    }
+    return QDateEdit::textFromDateTime(dateTime);
+}
+
+void DateField::noteTyping(const QString& text) {
+    typed_ = text;
+    heldAfterTyping_ = dateTime();
+}
+
+void DateField::keyPressEvent(QKeyEvent* event) {
+    const QString key = event->text();
+    const bool digit = key.size() == 1 && key.front().isDigit() && key.front().unicode() < 0x80;
+    const bool separator = key == QLatin1String("/");
+    if (!digit && !separator) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    QLineEdit* edit = lineEdit();
+    if (separator) {
+        // A separator after a complete part, which already moved on, or before the next part:
+        // go to that part rather than write a second separator.
+        const qsizetype at =
+            edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        if (at > 0 && edit->text().at(at - 1) == u'/') {
+            event->accept();
+            return;
+        }
+        const qsizetype next = edit->text().indexOf(u'/', at);
+        if (next >= 0) {
+            selectPartAt(next + 1);
+            event->accept();
+            return;
+        }
+    }
+    // Past Qt's date edit, which would check the digit against the date it holds.
+    QAbstractSpinBox::keyPressEvent(event);
+    if (digit) {
+        const QString text = edit->text();
+        const qsizetype at = edit->cursorPosition();
+        const qsizetype start = text.lastIndexOf(u'/', at - 1) + 1;
+        qsizetype end = text.indexOf(u'/', at);
+        if (end < 0) {
+            end = text.size();
+        }
+        const qsizetype part = text.left(start).count(u'/');
+        if (at == end && end - start >= partWidth(part) && end < text.size()) {
+            selectPartAt(end + 1);
+        }
+    }
+}
+
+void DateField::selectPartAt(qsizetype start) {
+    const QString text = lineEdit()->text();
+    qsizetype end = text.indexOf(u'/', start);
+    if (end < 0) {
+        end = text.size();
+    }
+    lineEdit()->setSelection(static_cast<int>(start), static_cast<int>(end - start));
+}
+
+} // namespace orvaline

@@ -1,0 +1,36 @@
+// The city window's date field: a date edit whose text is the date the user typed, digit for
+// digit, never one corrected against the month or year the field held before.
+#pragma once
+
+#include <QDateEdit>
+
+class QKeyEvent;
+
+namespace orvaline {
+
+class DateField : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit DateField(QDate date, QWidget* parent = nullptr);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void stepBy(int steps) override;
+
+protected:
+    QDateTime dateTimeFromText(const QString& text) const override;
+    QString textFromDateTime(const QDateTime& dateTime) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void noteTyping(const QString& text);
+    void selectPartAt(qsizetype start);
+
+    // What the user last typed, and the field's date right after: the text stays on show as long
+    // as the date is that one, even when the text names no day of the calendar.
+    QString typed_;
+    QDateTime heldAfterTyping_;
+};
+
+} // namespace orvaline
