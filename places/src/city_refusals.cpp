@@ -119,8 +119,9 @@ QString coordinatesText(double north, double east) {
 }
 
 QString clockText(const QDateTime& instant) {
-    return clockText(localClockBoundary(static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0,
-                                        instant.timeZone()));
+    const std::optional<HourBoundary> shown = localClockBoundary(
+        static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0, instant.timeZone());
+    return shown ? clockText(*shown) : QString();
 }
 
 QString clockText(const HourBoundary& boundary) {

@@ -130,7 +130,10 @@ CityRequest readCityRequest(const CityPlaceFields& fields, QStringView typedDate
     }
     request.date = date.date;
     request.sky = computeSkyHourTable(request.place.where, request.place.zone, request.date);
-    if (request.sky.dateSkipped) {
+    if (request.sky.refused) {
+        // Not met with a date read above and a zone read from the tz database.
+        request.refusal = unreadableDateMessage(typedDate.toString());
+    } else if (request.sky.dateSkipped) {
         request.refusal =
             skippedDateMessage(request.date, QString::fromUtf8(request.place.zone.id()));
     } else if (request.sky.verdict != SunDayVerdict::Found) {
