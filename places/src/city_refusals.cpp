@@ -65,8 +65,14 @@ QString longitudeMessage() {
                           "180, par exemple 2,35.");
 }
 
-QString unknownTimeZoneMessage(const QString& typedZone) {
-    return QStringLiteral("Le fuseau horaire %1 est inconnu.").arg(quotedText(typedZone));
+QString unknownTimeZoneMessage(const QString& typedZone, const QStringList& closestIds) {
+    QString message =
+        QStringLiteral("Le fuseau horaire %1 est inconnu.").arg(quotedText(typedZone));
+    if (!closestIds.isEmpty()) {
+        message +=
+            QStringLiteral(" Vouliez-vous dire %1 ?").arg(closestIds.join(QStringLiteral(" ou ")));
+    }
+    return message;
 }
 
 QString dateRangeMessage() {

@@ -5,6 +5,7 @@
 #include "orvaline/city_refusals.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
+#include "orvaline/time_zone_catalog.h"
 
 #include <QRegularExpression>
 
@@ -22,9 +23,9 @@ CityPlace refused(const QString& message) {
 }
 
 CityPlace namedPlace(const Place& place) {
-    const std::optional<QTimeZone> zone = readTimeZone(place.timeZoneId, knownTimeZoneIds());
+    const std::optional<QTimeZone> zone = readTimeZone(place.timeZoneId);
     if (!zone) {
-        return refused(unknownTimeZoneMessage(place.timeZoneId));
+        return refused(unknownTimeZoneMessage(place.timeZoneId, {}));
     }
     CityPlace result;
     result.place = &place;
@@ -50,9 +51,10 @@ CityPlace typedPoint(const CityPlaceFields& fields) {
     if (!east) {
         return refused(longitudeMessage());
     }
-    const std::optional<QTimeZone> zone = readTimeZone(fields.fuseau, knownTimeZoneIds());
+    const std::optional<QTimeZone> zone = readTimeZone(fields.fuseau);
     if (!zone) {
-        return refused(unknownTimeZoneMessage(fields.fuseau));
+        return refused(unknownTimeZoneMessage(fields.fuseau,
+                                              TimeZoneCatalog::system().closestIds(fields.fuseau)));
     }
     CityPlace result;
     result.placeName = coordinatesText(*north, *east);

@@ -233,6 +233,8 @@ private slots:
     void skyRefusals();
     void typedDateIsTheDateUsed_data();
     void typedDateIsTheDateUsed();
+    void typedZoneIdShownAsToday_data();
+    void typedZoneIdShownAsToday();
 
 private:
     QWidget* openWithAnAcceptedTable();
@@ -452,9 +454,10 @@ void CityWindowTest::refusals_data() {
         << QStringList{"", "", "48,85", "-200", paris} << false << badLongitude;
     QTest::newRow("longitude with two separators")
         << QStringList{"", "", "48,85", "2,3,5", paris} << false << badLongitude;
-    QTest::newRow("time zone in lower case")
-        << QStringList{"", "", "48,85", "2,35", "europe/paris"} << false
-        << unknownZone(QStringLiteral("europe/paris"));
+    QTest::newRow("time zone with a letter missing")
+        << QStringList{"", "", "48,85", "2,35", "Europe/Pari"} << false
+        << unknownZone(QStringLiteral("Europe/Pari")) +
+               QStringLiteral(" Vouliez-vous dire Europe/Paris ?");
     QTest::newRow("time zone that Qt would read as a rule")
         << QStringList{"", "", "48,85", "2,35", "Foo"} << false
         << unknownZone(QStringLiteral("Foo"));
@@ -465,7 +468,8 @@ void CityWindowTest::refusals_data() {
         << unknownZone(QString(40, QLatin1Char('Z')) + QChar(0x2026));
     QTest::newRow("time zone with a line break, pasted")
         << QStringList{"", "", "48,85", "2,35", "Europe/\nParis"} << true
-        << unknownZone(QStringLiteral("Europe/ Paris"));
+        << unknownZone(QStringLiteral("Europe/ Paris")) +
+               QStringLiteral(" Vouliez-vous dire Europe/Paris ?");
     QTest::newRow("a Ville that matches no place")
         << QStringList{"Xyzzyq", "", "48,85", "2,35", paris} << false
         << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.") +
@@ -1021,6 +1025,33 @@ void CityWindowTest::typedDateIsTheDateUsed() {
     } else {
         QCOMPARE(line, summaryBefore);
     }
+}
+
+// A zone id typed in full, not taken from the list: any case, old names and links, shown in
+// the summary as the tz database names the zone today.
+void CityWindowTest::typedZoneIdShownAsToday_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("europe/paris") << "europe/paris"
+                                  << "Europe/Paris";
+    QTest::newRow("US/Eastern") << "US/Eastern"
+                                << "America/New_York";
+    QTest::newRow("Asia/Calcutta") << "Asia/Calcutta"
+                                   << "Asia/Kolkata";
+    QTest::newRow("Etc/GMT-3") << "Etc/GMT-3"
+                               << "Etc/GMT-3";
+}
+
+void CityWindowTest::typedZoneIdShownAsToday() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("0"),
+                   QStringLiteral("45"), typed);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    QVERIFY2(line.endsWith(QStringLiteral("(%1)").arg(shown)), qPrintable(line));
 }
 
 QTEST_MAIN(CityWindowTest)
