@@ -3,6 +3,7 @@
 #include "form4.h"
 
 #include "city_messages.h"
+#include "completer_gate.h"
 #include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
@@ -10,6 +11,7 @@
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
+#include "orvaline/time_zone_catalog.h"
 #include "place_list_model.h"
 #include "window_placement.h"
 
@@ -70,6 +72,8 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     placeCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     placeCompleter_->setMaxVisibleItems(listLength);
     ville->setCompleter(placeCompleter_);
+    // A pasted page never reaches a completer, which would keep it among its prefixes.
+    new CompleterGate(ville, placeCompleter_, longestPlaceText);
     placeCompleter_->popup()->setFont(font());
     connect(ville, &QLineEdit::textEdited, this, &Form4::showPlacesFor);
     connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
@@ -92,6 +96,7 @@ Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
     zoneCompleter->setFilterMode(Qt::MatchContains);
     zoneCompleter->setMaxVisibleItems(listLength);
     fuseau->setCompleter(zoneCompleter);
+    new CompleterGate(fuseau, zoneCompleter, longestZoneId);
     zoneCompleter->popup()->setFont(font());
 
     Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"));

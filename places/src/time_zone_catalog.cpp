@@ -16,9 +16,6 @@ namespace orvaline {
 
 namespace {
 
-// Longer than any id of the tz database; a longer text is no id and is not compared.
-constexpr qsizetype longestZoneId = 64;
-
 QString readText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -235,6 +235,8 @@ private slots:
     void typedDateIsTheDateUsed();
     void typedZoneIdShownAsToday_data();
     void typedZoneIdShownAsToday();
+    void longPastesNeverReachACompleter_data();
+    void longPastesNeverReachACompleter();
 
 private:
     QWidget* openWithAnAcceptedTable();
@@ -1052,6 +1054,69 @@ void CityWindowTest::typedZoneIdShownAsToday() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     const QString line = field(form4, QStringLiteral("resume"))->text();
     QVERIFY2(line.endsWith(QStringLiteral("(%1)").arg(shown)), qPrintable(line));
+}
+
+// A page pasted, then a longer one over it: QCompleter would look the second up by every
+// shortening among the prefixes it kept from the first, for minutes. No completer may be given
+// such a text, and the window must still answer: a place typed afterwards lists and computes.
+void CityWindowTest::longPastesNeverReachACompleter_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::newRow("Ville") << "ville";
+    QTest::newRow("Fuseau horaire") << "fuseau";
+}
+
+void CityWindowTest::longPastesNeverReachACompleter() {
+    QFETCH(QString, fieldName);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    const QList<QCompleter*> completers = form4->findChildren<QCompleter*>();
+    QCOMPARE(completers.size(), 2);
+    QStringList prefixes;
+    // The connections end with this test, before the window and its models are deleted.
+    const QObject watching;
+    for (QCompleter* completer : completers) {
+        connect(completer->completionModel(), &QAbstractItemModel::modelReset, &watching,
+                [completer, &prefixes] { prefixes.append(completer->completionPrefix()); });
+    }
+    QLineEdit* target = field(form4, fieldName);
+    // A short text first, that the completers do see, then the two pages.
+    fillField(target, QStringLiteral("Ly"));
+    pressKey(form4, Qt::Key_Escape);
+    // Checked after each page, so that a fault shows before the second page would hang.
+    const auto noLongPrefix = [&completers, &prefixes] {
+        for (QCompleter* completer : completers) {
+            if (completer->completionPrefix().size() > 200 || completer->popup()->isVisible()) {
+                return false;
+            }
+        }
+        return std::all_of(prefixes.cbegin(), prefixes.cend(),
+                           [](const QString& prefix) { return prefix.size() <= 200; });
+    };
+    pasteIntoField(target, QString(1000000, QLatin1Char('a')));
+    QVERIFY(noLongPrefix());
+    pasteIntoField(target, QString(10000000, QLatin1Char('b')));
+    QCOMPARE(target->text().size(), 10000000);
+    QVERIFY(noLongPrefix());
+
+    // Short texts reach their lists again, and the press computes.
+    fillField(target, QString());
+    fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("48,8534"),
+                   QStringLiteral("2,3488"), QStringLiteral("Europe/Par"));
+    QLineEdit* fuseau = field(form4, QStringLiteral("fuseau"));
+    QTest::mouseClick(fuseau, Qt::LeftButton);
+    typeText(form4, QStringLiteral("i"));
+    QTRY_VERIFY(fuseau->completer() && fuseau->completer()->popup()->isVisible());
+    pressKey(form4, Qt::Key_Escape);
+    typeText(form4, QStringLiteral("s"));
+    pressKey(form4, Qt::Key_Escape);
+    fillField(field(form4, QStringLiteral("ville")), QStringLiteral("Lyon"));
+    QTRY_VERIFY(placeList(form4) && placeList(form4)->isVisible());
+    QVERIFY2(listEntries(form4).join(u'|').startsWith(QStringLiteral("Lyon")),
+             qPrintable(listEntries(form4).join(u'|')));
+    pressKey(form4, Qt::Key_Escape);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(QStringLiteral("Lyon, ")),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
 }
 
 QTEST_MAIN(CityWindowTest)

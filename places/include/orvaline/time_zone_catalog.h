@@ -9,6 +9,10 @@
 
 namespace orvaline {
 
+// Longer than any id of the tz database (the longest, America/Argentina/ComodRivadavia, has 32
+// characters): a longer text names no zone.
+inline constexpr qsizetype longestZoneId = 64;
+
 class TimeZoneCatalog {
 public:
     // The ids the completer offers (offered, as spelled there), those of Qt and those of the tz
