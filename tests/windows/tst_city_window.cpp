@@ -791,34 +791,45 @@ void CityWindowTest::calculation_data() {
     QTest::addColumn<QStringList>("place"); // latitude, longitude, time zone typed when no Ville
     QTest::addColumn<QDate>("date");
     // Sunrise, sunset and next sunrise from the reference fixture (POSIX seconds, computed with
-    // astronomy-engine for the fixture's coordinates), and how far from them the cells may be.
+    // astronomy-engine for the fixture's coordinates, and for Lyon at GeoNames' 45.74846,
+    // 4.84671 with the fixture generator's search), and how far from them the cells may be.
     QTest::addColumn<QList<double>>("reference");
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<QString>("summary"); // the whole line; empty: only checked in part
+    // How the summary names a point given by its coordinates, each letter from its own sign.
+    QTest::addColumn<QString>("point");
 
     const QStringList parisCoordinates{"48,8534", "2,3488", "Europe/Paris"};
     QTest::newRow("Paris picked with the keys, 21/06/2027")
         << "Paris" << true << QStringList() << QDate(2027, 6, 21)
         << QList<double>{1813549615.955, 1813607868.723, 1813636029.106} << 10.0
         << QStringLiteral("Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant "
-                          "5 h 47 (Europe/Paris)");
+                          "5 h 47 (Europe/Paris)")
+        << "";
     QTest::newRow("Paris by its coordinates, 27/03/2027: a night that springs forward")
         << "" << false << parisCoordinates << QDate(2027, 3, 27)
-        << QList<double>{1806125971.200, 1806171208.689, 1806212245.113} << 10.0 << "";
+        << QList<double>{1806125971.200, 1806171208.689, 1806212245.113} << 10.0 << ""
+        << QString::fromUtf8("48,8534\u00b0 N, 2,3488\u00b0 E");
     QTest::newRow("Paris by its coordinates, 30/10/2027: a night that falls back")
         << "" << false << parisCoordinates << QDate(2027, 10, 30)
-        << QList<double>{1824878027.422, 1824914044.064, 1824964522.699} << 10.0 << "";
+        << QList<double>{1824878027.422, 1824914044.064, 1824964522.699} << 10.0 << ""
+        << QString::fromUtf8("48,8534\u00b0 N, 2,3488\u00b0 E");
     QTest::newRow("Tromsø by its coordinates, 17/05/2027: the last night before the midnight sun")
         << "" << false << QStringList{"69.6496", "18.957", "Europe/Oslo"} << QDate(2027, 5, 17)
-        << QList<double>{1810509678.194, 1810592357.813, 1810594861.463} << 60.0 << "";
+        << QList<double>{1810509678.194, 1810592357.813, 1810594861.463} << 60.0 << ""
+        << QString::fromUtf8("69,6496\u00b0 N, 18,957\u00b0 E");
     QTest::newRow("Lyon typed and not picked, 25/12/2027")
-        << "lyon" << false << QStringList() << QDate(2027, 12, 25) << QList<double>() << 0.0 << "";
+        << "lyon" << false << QStringList() << QDate(2027, 12, 25)
+        << QList<double>{1829719209.066, 1829750457.212, 1829805629.605} << 10.0 << ""
+        << "";
     QTest::newRow("a village by its coordinates, with a sign and a full stop, 01/01/1900")
         << "" << false << QStringList{"+45.5", "5.1", " Europe/Paris "} << QDate(1900, 1, 1)
-        << QList<double>() << 0.0 << "";
+        << QList<double>{-2208962395.898, -2208930803.111, -2208875993.781} << 10.0 << ""
+        << QString::fromUtf8("45,5\u00b0 N, 5,1\u00b0 E");
     QTest::newRow("the far east of the date line, 31/12/2100")
         << "" << false << QStringList{"-17,7", "180", "Pacific/Fiji"} << QDate(2100, 12, 31)
-        << QList<double>() << 0.0 << "";
+        << QList<double>{4133870839.442, 4133918270.218, 4133957275.007} << 10.0 << ""
+        << QString::fromUtf8("17,7\u00b0 S, 180\u00b0 E");
 }
 
 void CityWindowTest::calculation() {
@@ -829,6 +840,7 @@ void CityWindowTest::calculation() {
     QFETCH(QList<double>, reference);
     QFETCH(double, tolerance);
     QFETCH(QString, summary);
+    QFETCH(QString, point);
     orvaline::Form1* form1 = session_.form1();
     QWidget* form4 = openCityWindow(form1);
     QVERIFY(form4);
@@ -889,9 +901,7 @@ void CityWindowTest::calculation() {
         QCOMPARE(line, summary);
     }
     if (name.isEmpty()) {
-        static const QRegularExpression point(
-            QStringLiteral("^\\d+(,\\d+)?\u00b0 [NS], \\d+(,\\d+)?\u00b0 [EO], "));
-        QVERIFY2(point.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(line.startsWith(point + QStringLiteral(", ")), qPrintable(line));
     } else {
         QVERIFY2(line.startsWith(name + QStringLiteral(", ")), qPrintable(line));
     }
