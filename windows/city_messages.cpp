@@ -1,4 +1,4 @@
-// The line that sums up a calculation in the city window.
+// The line that sums up a calculation in the city window, and its table's caption.
 #include "city_messages.h"
 
 #include "orvaline/city_refusals.h"
@@ -17,12 +17,17 @@ QString lowerCaseWeekday(Weekday weekday) {
 
 } // namespace
 
+QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date) {
+    return QStringLiteral("%1, %2 %3")
+        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date));
+}
+
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId) {
-    return QStringLiteral("%1, %2 %3 : lever %4, coucher %5, lever suivant %6 (%7)")
-        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date),
-             clockText(sky.table.dayBoundaries.front()), clockText(sky.table.dayBoundaries.back()),
-             clockText(sky.table.nightBoundaries.back()), zoneId);
+    return QStringLiteral("%1 : lever %2, coucher %3, lever suivant %4 (%5)")
+        .arg(tableCaption(sky, placeName, date), clockText(sky.table.dayBoundaries.front()),
+             clockText(sky.table.dayBoundaries.back()), clockText(sky.table.nightBoundaries.back()),
+             zoneId);
 }
 
 } // namespace orvaline

@@ -1,4 +1,5 @@
-// The line that sums up a calculation in the city window; its refusals are the places layer's.
+// The texts that only the city window shows: the line that sums up a calculation, and the caption
+// of its table for the main window's title. Its refusals are the places layer's.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,8 @@ namespace orvaline {
 
 struct SkyHourTable;
 
+// "Paris, lundi 21/06/2027": what a table from the sky shows, for the main window's title.
+QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date);
 // "Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,
                     const QString& zoneId);

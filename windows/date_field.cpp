@@ -1,14 +1,20 @@
-// Qt's date edit checks each digit against the month and year it holds, so that from 25/12/2026
-// the keys 29022028 give 28/02/2028. Here the digits go into the text as they come, each part is
-// left as typed, and the press reads that text: a day that does not exist is refused there, with
-// a message, instead of being moved. The calendar pop-up, the arrows and the parts' selection
-// stay Qt's.
+// Qt opens a date field's calendar only from a press on its arrow: the keys make that press.
+// Qt's date edit also checks each digit against the month and year it holds, so that from
+// 25/12/2026 the keys 29022028 give 28/02/2028. Here the digits go into the text as they come,
+// each part is left as typed, and the press reads that text: a day that does not exist is
+// refused there, with a message, instead of being moved. The calendar pop-up, the arrows and the
+// parts' selection stay Qt's.
 #include "date_field.h"
 
 #include "orvaline/city_request.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace orvaline {
 
@@ -30,7 +36,28 @@ QDate namedDate(const QString& text) {
 } // namespace
 
 DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
+    const QLocale french(QLocale::French, QLocale::France);
+    setLocale(french);
+    setCalendarPopup(true);
+    // The calendar is a window of its own, which takes no locale from the field.
+    QCalendarWidget* calendar = calendarWidget();
+    calendar->setLocale(french);
+    calendar->setFirstDayOfWeek(Qt::Monday);
     connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::noteTyping);
+}
+
+void DateField::openCalendar() {
+    // The arrow as the field finds it under the pointer: a combo box's, editable.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const QPointF centre = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
 }
 
 QValidator::State DateField::validate(QString& input, int& /*pos*/) const {
@@ -81,12 +108,25 @@ void DateField::noteTyping(const QString& text) {
 }
 
 void DateField::keyPressEvent(QKeyEvent* event) {
+    const bool altDown =
+        event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier);
+    if (calendarPopup() && (event->key() == Qt::Key_F4 || altDown)) {
+        openCalendar();
+        event->accept();
+        return;
+    }
+    if (!typeDigitOrSeparator(event)) {
+        QDateEdit::keyPressEvent(event);
+    }
+}
+
+// False for any other key.
+bool DateField::typeDigitOrSeparator(QKeyEvent* event) {
     const QString key = event->text();
     const bool digit = key.size() == 1 && key.front().isDigit() && key.front().unicode() < 0x80;
     const bool separator = key == QLatin1String("/");
     if (!digit && !separator) {
-        QDateEdit::keyPressEvent(event);
-        return;
+        return false;
     }
     QLineEdit* edit = lineEdit();
     if (separator) {
@@ -96,13 +136,13 @@ void DateField::keyPressEvent(QKeyEvent* event) {
             edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         if (at > 0 && edit->text().at(at - 1) == u'/') {
             event->accept();
-            return;
+            return true;
         }
         const qsizetype next = edit->text().indexOf(u'/', at);
         if (next >= 0) {
             selectPartAt(next + 1);
             event->accept();
-            return;
+            return true;
         }
     }
     // Past Qt's date edit, which would check the digit against the date it holds.
@@ -120,6 +160,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
             selectPartAt(end + 1);
         }
     }
+    return true;
 }
 
 void DateField::selectPartAt(qsizetype start) {

@@ -1,5 +1,7 @@
-// The city window's date field: a date edit whose text is the date the user typed, digit for
-// digit, never one corrected against the month or year the field held before.
+// The city window's date field: a day typed as dd/MM/yyyy or chosen in its calendar, in French
+// whatever the system's language, with weeks from Monday; F4 and Alt+Down open the calendar, as
+// on the desktop the program comes from. Its text is the date the user typed, digit for digit,
+// never one corrected against the month or year the field held before.
 #pragma once
 
 #include <QDateEdit>
@@ -14,6 +16,9 @@ class DateField : public QDateEdit {
 public:
     explicit DateField(QDate date, QWidget* parent = nullptr);
 
+    // Opens the calendar under the field, as a click on its arrow does.
+    void openCalendar();
+
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;
@@ -24,6 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool typeDigitOrSeparator(QKeyEvent* event);
     void noteTyping(const QString& text);
     void selectPartAt(qsizetype start);
 

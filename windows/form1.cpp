@@ -6,19 +6,25 @@
 #include "form3.h"
 #include "form4.h"
 #include "hour_panel.h"
+#include "keyboard_menu_bar.h"
 #include "orvaline/place_index.h"
 #include "twips.h"
 #include "window_fonts.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 
 namespace orvaline {
 
 namespace {
+
+QString programTitle() {
+    return QStringLiteral("Orvaline");
+}
 
 QIcon sunIcon() {
     QIcon icon;
@@ -32,7 +38,7 @@ QIcon sunIcon() {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orvaline"));
+    setWindowTitle(programTitle());
     setWindowIcon(sunIcon());
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,7 +64,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
                                  .rulerName = QStringLiteral("Text2")},
                                 client);
 
-    QMenuBar* bar = menuBar();
+    menuBar_ = new KeyboardMenuBar(this);
+    setMenuBar(menuBar_);
+    QMenuBar* bar = menuBar_;
     QMenu* fileMenu = bar->addMenu(QStringLiteral("Fichier"));
     fileMenu->setObjectName(QStringLiteral("MnuFichier"));
     QAction* quit = fileMenu->addAction(QStringLiteral("Quitter"));
@@ -82,6 +90,12 @@ Form1::~Form1() = default;
 void Form1::showHourTable(const PlanetaryHourTable& table) {
     dayPanel_->showBoundaries(table.dayBoundaries, table.dayRulerText);
     nightPanel_->showBoundaries(table.nightBoundaries, table.nightRulerText);
+    setWindowTitle(programTitle());
+}
+
+void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
+    showHourTable(table);
+    setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption);
 }
 
 void Form1::MnuQuitterItem_Click() {
@@ -103,6 +117,10 @@ void Form1::MnuVille_Click() {
             places_ = std::make_shared<const PlaceIndex>(PlaceIndex::loadBuiltIn());
         }
         form4_ = new Form4(this, places_);
+        connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
+        // Beside the table it fills, at its first opening; later where it was left.
+        form4_->adjustSize();
+        showBeside(form4_, this);
     }
     form4_->show();
     form4_->raise();
@@ -123,6 +141,15 @@ void Form1::closeEvent(QCloseEvent* event) {
     // only an input window or a hidden About window would be lost to the user.
     event->accept();
     MnuQuitterItem_Click();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        menuBar_->toggleKeyboardMode();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 } // namespace orvaline

@@ -42,6 +42,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 
 namespace orvaline {
 
@@ -49,6 +50,7 @@ class Form2;
 class Form3;
 class Form4;
 class HourPanel;
+class KeyboardMenuBar;
 class PlaceIndex;
 
 class Form1 : public QMainWindow {
@@ -58,8 +60,12 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Overwrites every cell and both ruler columns; never raises or activates the window.
+    // Overwrites every cell and both ruler columns; never raises or activates the window. The
+    // title is the program's name alone: the table is the one the user typed.
     void showHourTable(const PlanetaryHourTable& table);
+    // The same, for a table computed from the sky; the title then names its place and day:
+    // "Orvaline — Pau, lundi 21/06/2027".
+    void showSkyTable(const PlanetaryHourTable& table, const QString& caption);
 
 public slots:
     void MnuQuitterItem_Click();
@@ -69,8 +75,10 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    KeyboardMenuBar* menuBar_ = nullptr;
     HourPanel* dayPanel_ = nullptr;
     HourPanel* nightPanel_ = nullptr;
     QPointer<Form2> form2_;

@@ -1,5 +1,5 @@
 // Reads the place and the date as they stand at the press, refuses what cannot be computed with
-// a message that says why, and hands an accepted table to the main window.
+// a message that says why, and hands an accepted table over to whoever shows it.
 #include "form4.h"
 
 #include "city_messages.h"
@@ -7,7 +7,6 @@
 #include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
-#include "form1.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
@@ -20,8 +19,10 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,12 +53,13 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 } // namespace
 
-Form4::Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// A dialog's window type, for the window system to keep it with the main window, above it and
+// transient for it; not modal.
+Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      mainWindow_(mainWindow), places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
+      places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
     setObjectName(QStringLiteral("Form4"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ville et date"));
     keepReachable(this);
     setWindowIcon(mainWindow->windowIcon());
@@ -170,12 +172,27 @@ void Form4::Command1_Click() {
         showErrorBox(this, request.refusal);
         return;
     }
-    // The main window ends the program when it closes, so it is only missing during shutdown.
-    if (mainWindow_) {
-        mainWindow_->showHourTable(request.sky.table);
-    }
+    emit tableComputed(request.sky.table,
+                       tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 QString::fromUtf8(request.place.zone.id())));
+}
+
+void Form4::keyPressEvent(QKeyEvent* event) {
+    // An open list takes Enter and Escape itself: Enter picks from it, Escape closes it.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Command1_Click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        close();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace orvaline

@@ -2,40 +2,50 @@
 // planetary hours from the sky.
 #pragma once
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 
 class QCompleter;
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMainWindow;
 class QModelIndex;
 class QPushButton;
 
 namespace orvaline {
 
-class Form1;
 class PlaceIndex;
 class PlaceListModel;
 struct Place;
+struct PlanetaryHourTable;
 
+// One for the program's life: closing it only hides it, with its fields, its pick and its
+// summary, until it is opened again.
 class Form4 : public QWidget {
     Q_OBJECT
 
 public:
-    Form4(Form1* mainWindow, std::shared_ptr<const PlaceIndex> places);
+    Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places);
 
 public slots:
     void Command1_Click();
+
+signals:
+    // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
+    // coordinates and the day.
+    void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
 
-    QPointer<Form1> mainWindow_;
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;
     // The place whose fields the user last took, and the text "Ville" held then.

@@ -5,15 +5,17 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 namespace orvaline {
 
 namespace {
 
-enum class Placement { Centred, WhereTheSystemPutsIt };
+enum class Placement { Centred, WhereTheSystemPutsIt, BesideAnchor };
 
 QRect availableArea(const QWidget* window) {
     QScreen* screen = window->screen();
@@ -28,9 +30,20 @@ QPoint reachable(const QRect& frame, const QRect& area) {
     return {std::max(frame.left(), area.left()), std::max(frame.top(), area.top())};
 }
 
-QPoint placed(const QRect& frame, const QRect& area, Placement placement) {
+// The frame moved as little as it takes to lie inside the area, or, larger than the area, to have
+// its top-left corner there.
+QPoint pushedInside(const QRect& frame, const QRect& area) {
+    const int left = std::min(frame.left(), area.left() + area.width() - frame.width());
+    const int top = std::min(frame.top(), area.top() + area.height() - frame.height());
+    return reachable(QRect(QPoint(left, top), frame.size()), area);
+}
+
+QPoint placed(const QRect& frame, const QRect& area, Placement placement, const QRect& anchor) {
     if (placement == Placement::WhereTheSystemPutsIt) {
         return reachable(frame, area);
+    }
+    if (placement == Placement::BesideAnchor && anchor.isValid()) {
+        return besideFrame(frame, anchor, area);
     }
     QRect centred = frame;
     centred.moveCenter(area.center());
@@ -41,19 +54,21 @@ constexpr const char* keeperName = "placementKeeper";
 
 class PlacementKeeper : public QObject {
 public:
-    PlacementKeeper(QWidget* window, Placement placement)
-        : QObject(window), window_(window), placement_(placement) {
+    PlacementKeeper(QWidget* window, Placement placement, const QWidget* anchor)
+        : QObject(window), window_(window), placement_(placement), anchor_(anchor) {
         setObjectName(QString::fromLatin1(keeperName));
         window->installEventFilter(this);
     }
 
     void place() {
-        const QRect area = availableArea(window_);
+        // Beside its anchor, a window belongs on the anchor's screen, whichever it was opened on.
+        const QRect area = availableArea(anchor_ ? anchor_.data() : window_);
         if (area.isEmpty()) {
             return;
         }
         const QRect frame = window_->frameGeometry();
-        const QPoint corner = placed(frame, area, placement_);
+        const QPoint corner =
+            placed(frame, area, placement_, anchor_ ? anchor_->frameGeometry() : QRect());
         placedFrame_ = QRect(corner, frame.size());
         if (corner != frame.topLeft()) {
             window_->move(corner);
@@ -77,6 +92,7 @@ public:
 private:
     QWidget* window_;
     Placement placement_;
+    QPointer<const QWidget> anchor_;
     QRect placedFrame_;
 };
 
@@ -86,16 +102,51 @@ PlacementKeeper* keeperOf(QWidget* window) {
         window->findChild<QObject*>(QString::fromLatin1(keeperName), Qt::FindDirectChildrenOnly));
 }
 
-void replaceKeeper(QWidget* window, Placement placement, bool placeNow) {
+void replaceKeeper(QWidget* window, Placement placement, bool placeNow,
+                   const QWidget* anchor = nullptr) {
     // Placing a window again starts afresh.
     delete keeperOf(window);
-    auto* keeper = new PlacementKeeper(window, placement);
+    auto* keeper = new PlacementKeeper(window, placement, anchor);
     if (placeNow) {
         keeper->place();
     }
 }
 
+void showPlaced(QWidget* window) {
+    window->show();
+    // Some window systems know the frame as soon as the window is shown, and send no move.
+    if (PlacementKeeper* keeper = keeperOf(window)) {
+        keeper->place();
+    }
+}
+
+// How much of the anchor a frame would hide.
+qint64 hiddenArea(const QRect& frame, const QRect& anchor) {
+    const QRect hidden = frame.intersected(anchor);
+    return hidden.isEmpty() ? 0 : qint64(hidden.width()) * hidden.height();
+}
+
 } // namespace
+
+QPoint besideFrame(const QRect& frame, const QRect& anchor, const QRect& area) {
+    const std::array<QPoint, 3> sides{
+        QPoint(anchor.left() + anchor.width(), anchor.top()),
+        QPoint(anchor.left() - frame.width(), anchor.top()),
+        QPoint(anchor.left(), anchor.top() + anchor.height()),
+    };
+    QPoint best;
+    qint64 leastHidden = -1;
+    for (const QPoint& side : sides) {
+        const QPoint corner = pushedInside(QRect(side, frame.size()), area);
+        const qint64 hidden = hiddenArea(QRect(corner, frame.size()), anchor);
+        // The first side wins a tie: right before left before below.
+        if (leastHidden < 0 || hidden < leastHidden) {
+            best = corner;
+            leastHidden = hidden;
+        }
+    }
+    return best;
+}
 
 void centreOnScreen(QWidget* window) {
     replaceKeeper(window, Placement::Centred, true);
@@ -103,11 +154,12 @@ void centreOnScreen(QWidget* window) {
 
 void showCentredOnScreen(QWidget* window) {
     centreOnScreen(window);
-    window->show();
-    // Some window systems know the frame as soon as the window is shown, and send no move.
-    if (PlacementKeeper* keeper = keeperOf(window)) {
-        keeper->place();
-    }
+    showPlaced(window);
+}
+
+void showBeside(QWidget* window, const QWidget* anchor) {
+    replaceKeeper(window, Placement::BesideAnchor, true, anchor);
+    showPlaced(window);
 }
 
 void keepReachable(QWidget* window) {

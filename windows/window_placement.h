@@ -1,5 +1,9 @@
-// Where windows appear: centred on their screen, and always reachable there.
+// Where windows appear: centred on their screen, or beside the window they belong to, and always
+// reachable there.
 #pragma once
+
+#include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -18,5 +22,15 @@ void showCentredOnScreen(QWidget* window);
 // Leaves the window where the window system puts it, unless its frame's top-left corner would lie
 // outside the available area of its screen: then the corner is moved just inside.
 void keepReachable(QWidget* window);
+
+// Where a frame goes beside the anchor's frame, within the area: right of it, else left of it,
+// else below it, on the first side where the whole frame fits; where it fits nowhere, on the
+// side where it hides the least of the anchor, pushed into the area. Its top-left corner always
+// lies inside the area.
+QPoint besideFrame(const QRect& frame, const QRect& anchor, const QRect& area);
+
+// Places the window beside the anchor, as besideFrame says, on the anchor's screen, shows it,
+// and keeps it there until the window system has given it its frame, as centreOnScreen does.
+void showBeside(QWidget* window, const QWidget* anchor);
 
 } // namespace orvaline

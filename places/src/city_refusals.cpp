@@ -4,6 +4,7 @@
 
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/local_clock.h"
+#include "orvaline/place_text.h"
 #include "orvaline/sky_hour_table.h"
 
 #include <QDate>
@@ -118,10 +119,8 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
 }
 
 QString coordinatesText(double north, double east) {
-    // French writes O for ouest.
-    return QStringLiteral("%1\u00b0 %2, %3\u00b0 %4")
-        .arg(degreesText(std::fabs(north)), north < 0 ? QStringLiteral("S") : QStringLiteral("N"),
-             degreesText(std::fabs(east)), east < 0 ? QStringLiteral("O") : QStringLiteral("E"));
+    return coordinateText(north, CoordinateAxis::Latitude) + QStringLiteral(", ") +
+           coordinateText(east, CoordinateAxis::Longitude);
 }
 
 QString clockText(const QDateTime& instant) {

@@ -1,15 +1,12 @@
 // See place.h.
 #include "orvaline/place.h"
 
+#include "orvaline/place_text.h"
+
 namespace orvaline {
 
 QString Place::label() const {
-    QString text = name;
-    text += placeLabelSeparator;
-    if (!region.isEmpty()) {
-        text += region + QStringLiteral(", ");
-    }
-    return text + country;
+    return placeLabel(name, region, country);
 }
 
 } // namespace orvaline

@@ -3,17 +3,19 @@
 //
 //   magic (8 bytes)
 //   u32 n, n region names;  u32 n, n country names;  u32 n, n time-zone ids
+//   u32 n, n departments: code ("38", "2A", "974"), then name ("Isère")
 //   u32 n, n places: name, GeoNames' name (empty: same as name), ASCII name (empty: same as
-//   GeoNames' name), i32 latitude and i32 longitude in 1e-5 degrees, u16 region
-//   (noRegion: none), u16 country, u16 time zone, u32 population
+//   GeoNames' name), i32 latitude and i32 longitude in 1/coordinateScale degrees, u16 region
+//   (none: no region), u16 country, u16 time zone, u16 department (none: not in France),
+//   u32 population, u8 n, n names in other languages
 #pragma once
 
 #include <cstdint>
 
 namespace orvaline::place_table {
 
-inline constexpr char magic[8] = {'O', 'R', 'V', 'P', 'L', 'C', '0', '1'};
-inline constexpr std::uint16_t noRegion = 0xffff;
+inline constexpr char magic[8] = {'O', 'R', 'V', 'P', 'L', 'C', '0', '2'};
+inline constexpr std::uint16_t none = 0xffff;
 inline constexpr double coordinateScale = 1e5;
 
 } // namespace orvaline::place_table

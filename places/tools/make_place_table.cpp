@@ -1,12 +1,18 @@
-// Build-time converter: turns GeoNames' cities15000 list, the French names of its places and of
-// the countries, and tzdata's links into the compact place table compiled into Orvaline, and
-// writes the list of time-zone ids offered for completion. Any input it cannot read, or a time
-// zone that Qt does not know, stops the build with a message.
+// Build-time converter: turns GeoNames' cities15000 list (Debian) and the committed cities500
+// extract of the French-speaking countries, the French names of places, countries, regions and
+// departments, and tzdata's links into the compact place table compiled into Orvaline, and
+// writes the list of time-zone ids offered for completion. Any input it cannot read, a country
+// without a French name, or a time zone that Qt does not know, stops the build with a message.
 //
 // make_place_table <options as NAME=PATH ...> <table out> <zones out>
 
 #include "../src/place_table_format.h"
+#include "city_districts.h"
+#include "french_names.h"
+#include "geonames_place.h"
 #include "mo_catalog.h"
+#include "orvaline/place_text.h"
+#include "other_names.h"
 #include "zone_links.h"
 
 #include <QCoreApplication>
@@ -16,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +33,14 @@
 using namespace orvaline;
 
 namespace {
+
+// Names in other languages are kept for the places of 100 000 inhabitants or more: the foreign
+// names a French user types are those of large cities (München, Wien, Firenze, Köln, Brussel,
+// Genf), while a smaller place's other names in GeoNames are mostly romanisations of its name in
+// other alphabets ("Shapel Sen Lik"); every one kept costs the city window's first opening,
+// which builds the index of all names.
+constexpr qint64 otherNamesFrom = 100000;
+constexpr qsizetype maxOtherNames = 255; // as many as the table's count byte holds
 
 [[noreturn]] void fail(const QString& message) {
     std::fprintf(stderr, "make_place_table: %s\n", qPrintable(message));
@@ -69,82 +84,34 @@ std::vector<QList<QByteArray>> readTable(const QString& path, qsizetype minField
     return rows;
 }
 
-// French names chosen by hand: countries whose ISO name reads inverted ("Russie, Fédération
-// de"), regions that GeoNames names in English, and the French overseas territories that
-// GeoNames lists as countries of their own ("outre-mer": region of France).
-struct FrenchOverrides {
-    QHash<QString, QString> countries, regions, overseas;
-};
-
-FrenchOverrides readOverrides(const QString& path) {
-    FrenchOverrides overrides;
-    const QString text = QString::fromUtf8(readAll(path));
-    for (const QString& line : text.split(u'\n')) {
-        if (line.isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() != 3) {
-            fail(QStringLiteral("%1: not three tab-separated fields: %2").arg(path, line));
-        }
-        if (fields[0] == u"pays") {
-            overrides.countries.insert(fields[1], fields[2]);
-        } else if (fields[0] == u"region") {
-            overrides.regions.insert(fields[1], fields[2]);
-        } else if (fields[0] == u"outre-mer") {
-            overrides.overseas.insert(fields[1], fields[2]);
-        } else {
-            fail(QStringLiteral("%1: unknown kind %2").arg(path, fields[0]));
-        }
+QJsonArray readJsonArray(const QString& path, const char* key) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(readAll(path), &error);
+    if (doc.isNull()) {
+        fail(QStringLiteral("%1: %2").arg(path, error.errorString()));
     }
-    return overrides;
+    QJsonArray entries = doc.object().value(QLatin1String(key)).toArray();
+    if (entries.isEmpty()) {
+        fail(QStringLiteral("%1: no \"%2\" entries").arg(path, QLatin1String(key)));
+    }
+    return entries;
 }
 
-// "Salomon, Îles" -> "Îles Salomon"; other inverted names are in the overrides file.
-QString uninvert(const QString& name) {
-    const qsizetype comma = name.lastIndexOf(QStringLiteral(", "));
-    if (comma < 0) {
-        return name;
-    }
-    const QString tail = name.mid(comma + 2);
-    if (tail.startsWith(QStringLiteral("Île"))) {
-        return tail + u' ' + name.left(comma);
-    }
-    return name;
-}
-
-QHash<QString, QString> frenchCountryNames(const QString& isoJson, const QString& isoMo,
-                                           const QString& countryInfo,
+// Every country's French name: iso-codes' translation, or the one chosen by hand. A country
+// neither names is not given an English name: the converter stops instead.
+QHash<QString, QString> frenchCountryNames(const QJsonArray& entries, const Catalog& french,
                                            const FrenchOverrides& overrides) {
     QHash<QString, QString> names;
-    for (const auto& row : readTable(countryInfo, 5)) {
-        names.insert(QString::fromUtf8(row[0]), QString::fromUtf8(row[4]));
-    }
-
-    const auto french = readCatalog(isoMo);
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(readAll(isoJson), &error);
-    if (doc.isNull()) {
-        fail(QStringLiteral("%1: %2").arg(isoJson, error.errorString()));
-    }
-    const QJsonArray entries = doc.object().value(QStringLiteral("3166-1")).toArray();
-    if (entries.isEmpty()) {
-        fail(QStringLiteral("%1: no \"3166-1\" entries").arg(isoJson));
-    }
     for (const auto& value : entries) {
         const QJsonObject entry = value.toObject();
         const QString code = entry.value(QStringLiteral("alpha_2")).toString();
-        QString chosen;
         for (const char* key : {"common_name", "name"}) {
             const QByteArray english = entry.value(QLatin1String(key)).toString().toUtf8();
             const auto found = french.constFind(english);
-            if (!english.isEmpty() && found != french.cend()) {
-                chosen = QString::fromUtf8(found.value());
+            if (!english.isEmpty() && found != french.cend() && !found.value().isEmpty()) {
+                names.insert(code, listedName(QString::fromUtf8(found.value())));
                 break;
             }
-        }
-        if (!chosen.isEmpty()) {
-            names.insert(code, uninvert(chosen));
         }
     }
     for (auto it = overrides.countries.cbegin(); it != overrides.countries.cend(); ++it) {
@@ -155,22 +122,14 @@ QHash<QString, QString> frenchCountryNames(const QString& isoJson, const QString
 
 struct Row {
     QString name, geoName, asciiName;
-    QString region, country;
+    QStringList otherNames;
+    QString region, country, departmentCode, department;
     double latitude = 0, longitude = 0;
     QString zone;
     qint64 population = 0;
     qint64 geonameId = 0;
-    QString label() const {
-        return region.isEmpty()
-                   ? name + QStringLiteral(" — ") + country
-                   : name + QStringLiteral(" — ") + region + QStringLiteral(", ") + country;
-    }
+    QString label() const { return placeLabel(name, region, country); }
 };
-
-QString degrees(double value, QChar positive, QChar negative) {
-    return QString::number(std::abs(value), 'f', 2).replace(u'.', u',') + QStringLiteral("° ") +
-           (value < 0 ? negative : positive);
-}
 
 // Homonyms in the same region: the same place listed twice (a city and its township, a town and
 // its district, closer than about 10 km, where sunrise differs by well under a minute) keeps
@@ -204,8 +163,8 @@ void separateHomonyms(std::vector<Row>& rows) {
         }
         for (qsizetype i : kept) {
             Row& row = rows[i];
-            const QString where =
-                degrees(row.latitude, u'N', u'S') + u' ' + degrees(row.longitude, u'E', u'O');
+            const QString where = coordinateText(row.latitude, CoordinateAxis::Latitude, 2) + u' ' +
+                                  coordinateText(row.longitude, CoordinateAxis::Longitude, 2);
             row.region =
                 row.region.isEmpty() ? where : row.region + QStringLiteral(" (") + where + u')';
         }
@@ -256,7 +215,7 @@ public:
         if (found != indices_.cend()) {
             return found.value();
         }
-        if (strings_.size() >= place_table::noRegion) {
+        if (strings_.size() >= place_table::none) {
             fail(QStringLiteral("too many distinct strings"));
         }
         const auto i = std::uint16_t(strings_.size());
@@ -283,6 +242,84 @@ void writeFile(const QString& path, const QByteArray& data) {
     }
 }
 
+// The places of both lists, each once, with the rows of corrections.txt left out. The extract
+// names the territories it covers in full ("# territories: FR ... CA.10"): a cities15000 place
+// of one of them that the extract no longer holds was withdrawn by GeoNames, and must be named
+// in the corrections, so that no error stays in the list unseen and nothing goes unexplained.
+std::vector<GeoNamesPlace> readPlaces(const QString& citiesPath, const QString& extractPath,
+                                      const QString& correctionsPath) {
+    std::vector<GeoNamesPlace> older, newer;
+    for (const auto& fields : readTable(citiesPath, 19)) {
+        GeoNamesRow row = readCities15000Row(fields);
+        if (!row.error.isEmpty()) {
+            fail(QStringLiteral("%1: %2: %3").arg(citiesPath, row.error, row.place.name));
+        }
+        older.push_back(std::move(row.place));
+    }
+    QSet<QString> covered;
+    const QByteArray extract = readAll(extractPath);
+    for (const QByteArray& line : extract.split('\n')) {
+        if (line.startsWith("# territories:")) {
+            for (const QByteArray& code : line.mid(14).simplified().split(' ')) {
+                covered.insert(QString::fromUtf8(code));
+            }
+        }
+    }
+    if (covered.isEmpty()) {
+        fail(QStringLiteral("%1: no \"# territories:\" line").arg(extractPath));
+    }
+    QSet<qint64> inExtract;
+    for (const auto& fields : readTable(extractPath, 13)) {
+        GeoNamesRow row = readExtractRow(fields);
+        if (!row.error.isEmpty()) {
+            fail(QStringLiteral("%1: %2: %3").arg(extractPath, row.error, row.place.name));
+        }
+        inExtract.insert(row.place.id);
+        newer.push_back(std::move(row.place));
+    }
+
+    QHash<qint64, bool> corrections; // geonameid -> found in a list
+    for (const auto& fields : readTable(correctionsPath, 3)) {
+        bool ok = false;
+        const qint64 id = fields[0].toLongLong(&ok);
+        if (!ok || fields[2].trimmed().isEmpty()) {
+            fail(QStringLiteral("%1: not \"geonameid<TAB>place<TAB>reason\": %2")
+                     .arg(correctionsPath, QString::fromUtf8(fields.join('\t'))));
+        }
+        corrections.insert(id, false);
+    }
+    const auto dropCorrected = [&corrections](std::vector<GeoNamesPlace>& places) {
+        std::erase_if(places, [&corrections](const GeoNamesPlace& place) {
+            const auto found = corrections.find(place.id);
+            if (found == corrections.end()) {
+                return false;
+            }
+            found.value() = true;
+            return true;
+        });
+    };
+    dropCorrected(older);
+    dropCorrected(newer);
+    for (auto it = corrections.cbegin(); it != corrections.cend(); ++it) {
+        if (!it.value()) {
+            fail(QStringLiteral("%1: %2 is in neither list of places")
+                     .arg(correctionsPath)
+                     .arg(it.key()));
+        }
+    }
+    for (const GeoNamesPlace& place : older) {
+        const bool isCovered = covered.contains(place.country) ||
+                               covered.contains(place.country + u'.' + place.admin1);
+        if (isCovered && !inExtract.contains(place.id)) {
+            fail(QStringLiteral("%1 (%2, %3) is no longer in the cities500 extract: name it in %4")
+                     .arg(place.name)
+                     .arg(place.id)
+                     .arg(place.country, correctionsPath));
+        }
+    }
+    return mergeNewer(std::move(older), std::move(newer));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -301,20 +338,32 @@ int main(int argc, char** argv) {
         }
         in.insert(arg.left(eq), arg.mid(eq + 1));
     }
-    for (const char* key : {"cities", "admin1", "countryinfo", "geonames-mo", "iso-json", "iso-mo",
-                            "tzdata-zi", "zone-tab", "overrides"}) {
+    for (const char* key :
+         {"cities", "cities500", "corrections", "admin1", "geonames-mo", "iso-json", "iso-mo",
+          "iso2-json", "iso2-mo", "tzdata-zi", "zone-tab", "overrides"}) {
         if (!in.contains(QLatin1String(key))) {
             fail(QStringLiteral("missing input %1=PATH").arg(QLatin1String(key)));
         }
     }
 
-    const FrenchOverrides overrides = readOverrides(in[QStringLiteral("overrides")]);
+    const QString overridesPath = in[QStringLiteral("overrides")];
+    const FrenchOverrides overrides =
+        readFrenchOverrides(QString::fromUtf8(readAll(overridesPath)));
+    if (!overrides.error.isEmpty()) {
+        fail(QStringLiteral("%1: %2").arg(overridesPath, overrides.error));
+    }
     const QHash<QString, QString> countries =
-        frenchCountryNames(in[QStringLiteral("iso-json")], in[QStringLiteral("iso-mo")],
-                           in[QStringLiteral("countryinfo")], overrides);
+        frenchCountryNames(readJsonArray(in[QStringLiteral("iso-json")], "3166-1"),
+                           readCatalog(in[QStringLiteral("iso-mo")]), overrides);
+    const FrenchSubdivisions subdivisions(readJsonArray(in[QStringLiteral("iso2-json")], "3166-2"),
+                                          readCatalog(in[QStringLiteral("iso2-mo")]));
     QHash<QString, QString> regions;
-    for (const auto& row : readTable(in[QStringLiteral("admin1")], 2)) {
-        regions.insert(QString::fromUtf8(row[0]), QString::fromUtf8(row[1]));
+    for (const auto& row : readTable(in[QStringLiteral("admin1")], 3)) {
+        const QString code = QString::fromUtf8(row[0]);
+        const QString name = QString::fromUtf8(row[1]);
+        const QString french =
+            subdivisions.regionName(code.left(2), name, QString::fromUtf8(row[2]));
+        regions.insert(code, french.isEmpty() ? name : french);
     }
     for (auto it = overrides.regions.cbegin(); it != overrides.regions.cend(); ++it) {
         regions.insert(it.key(), it.value());
@@ -323,41 +372,63 @@ int main(int argc, char** argv) {
     const ZoneLinks links(QString::fromUtf8(readAll(in[QStringLiteral("tzdata-zi")])),
                           QString::fromUtf8(readAll(in[QStringLiteral("zone-tab")])));
 
+    const std::vector<GeoNamesPlace> places =
+        readPlaces(in[QStringLiteral("cities")], in[QStringLiteral("cities500")],
+                   in[QStringLiteral("corrections")]);
+    const std::vector<bool> districts = findCityDistricts(places);
     std::vector<Row> rows;
     QMap<QString, QString> replacedZones;
-    for (const auto& f : readTable(in[QStringLiteral("cities")], 19)) {
-        Row row;
-        row.geonameId = f[0].toLongLong();
-        row.geoName = QString::fromUtf8(f[1]);
-        row.asciiName = QString::fromUtf8(f[2]);
-        const auto french = frenchNames.constFind(f[0]);
-        row.name = french != frenchNames.cend() ? QString::fromUtf8(french.value()) : row.geoName;
-        bool latOk = false, lonOk = false;
-        row.latitude = f[4].toDouble(&latOk);
-        row.longitude = f[5].toDouble(&lonOk);
-        if (!latOk || !lonOk || std::abs(row.latitude) > 90 || std::abs(row.longitude) > 180) {
-            fail(QStringLiteral("bad coordinates for %1").arg(row.geoName));
+    qsizetype districtCount = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const GeoNamesPlace& place = places[i];
+        if (districts[i]) {
+            ++districtCount;
+            continue;
         }
-        const QString code = QString::fromUtf8(f[8]);
-        if (overrides.overseas.contains(code)) {
-            row.region = overrides.overseas.value(code);
+        Row row;
+        row.geonameId = place.id;
+        row.geoName = place.name;
+        row.asciiName = place.asciiName.isEmpty() ? place.name : place.asciiName;
+        const auto french = frenchNames.constFind(QByteArray::number(place.id));
+        row.name = french != frenchNames.cend() ? QString::fromUtf8(french.value()) : row.geoName;
+        if (place.population >= otherNamesFrom) {
+            row.otherNames = chooseOtherNames(
+                place.otherNames, {row.name, row.geoName, row.asciiName}, maxOtherNames);
+        }
+        row.latitude = place.latitude;
+        row.longitude = place.longitude;
+        if (overrides.overseas.contains(place.country)) {
+            row.region = overrides.overseas.value(place.country);
             row.country = countries.value(QStringLiteral("FR"));
+            row.departmentCode = subdivisions.overseasDepartmentCode(place.country);
+            if (!row.departmentCode.isEmpty()) {
+                row.department = row.region;
+            }
         } else {
-            row.region = regions.value(code + u'.' + QString::fromUtf8(f[10]));
-            row.country = countries.value(code);
+            row.region = regions.value(place.country + u'.' + place.admin1);
+            row.country = countries.value(place.country);
+            if (place.country == u"FR") {
+                row.department = subdivisions.departmentName(place.admin2);
+                if (row.department.isEmpty()) {
+                    fail(QStringLiteral("no department %1 for %2 (%3)")
+                             .arg(place.admin2, place.name)
+                             .arg(place.id));
+                }
+                row.departmentCode = place.admin2;
+            }
         }
         if (row.country.isEmpty()) {
-            fail(QStringLiteral("no name for the country %1").arg(code));
+            fail(QStringLiteral("no French name for the country %1: add it to %2")
+                     .arg(place.country, overridesPath));
         }
-        row.population = f[14].toLongLong();
-        const QString zone = QString::fromUtf8(f[17]);
-        row.zone = links.current(zone);
-        if (row.zone != zone) {
-            replacedZones.insert(zone, row.zone);
+        row.population = place.population;
+        row.zone = links.current(place.zone);
+        if (row.zone != place.zone) {
+            replacedZones.insert(place.zone, row.zone);
         }
         if (!QTimeZone::isTimeZoneIdAvailable(row.zone.toUtf8())) {
             fail(QStringLiteral("time zone %1 of %2 is unknown to QTimeZone")
-                     .arg(row.zone, row.geoName));
+                     .arg(row.zone, place.name));
         }
         rows.push_back(std::move(row));
     }
@@ -368,28 +439,58 @@ int main(int argc, char** argv) {
         return a.population != b.population ? a.population > b.population
                                             : a.geonameId < b.geonameId;
     });
+    const std::size_t beforeHomonyms = rows.size();
     separateHomonyms(rows);
+    const std::size_t mergedHomonyms = beforeHomonyms - rows.size();
 
     StringTable regionTable, countryTable, zoneTable;
-    TableWriter places;
+    QStringList departmentCodes, departmentNames;
+    QHash<QString, std::uint16_t> departmentIndex;
+    TableWriter out;
+    qsizetype otherNameCount = 0;
     for (const Row& row : rows) {
-        places.string(row.name);
-        places.string(row.geoName == row.name ? QString() : row.geoName);
-        places.string(row.asciiName == row.geoName ? QString() : row.asciiName);
-        places.u32(std::uint32_t(std::int32_t(std::lround(row.latitude * 1e5))));
-        places.u32(std::uint32_t(std::int32_t(std::lround(row.longitude * 1e5))));
-        places.u16(row.region.isEmpty() ? place_table::noRegion : regionTable.index(row.region));
-        places.u16(countryTable.index(row.country));
-        places.u16(zoneTable.index(row.zone));
-        places.u32(std::uint32_t(std::min<qint64>(row.population, 0xffffffff)));
+        out.string(row.name);
+        out.string(row.geoName == row.name ? QString() : row.geoName);
+        out.string(row.asciiName == row.geoName ? QString() : row.asciiName);
+        out.u32(
+            std::uint32_t(std::int32_t(std::lround(row.latitude * place_table::coordinateScale))));
+        out.u32(
+            std::uint32_t(std::int32_t(std::lround(row.longitude * place_table::coordinateScale))));
+        out.u16(row.region.isEmpty() ? place_table::none : regionTable.index(row.region));
+        out.u16(countryTable.index(row.country));
+        out.u16(zoneTable.index(row.zone));
+        std::uint16_t department = place_table::none;
+        if (!row.departmentCode.isEmpty()) {
+            const auto found = departmentIndex.constFind(row.departmentCode);
+            if (found != departmentIndex.cend()) {
+                department = found.value();
+            } else {
+                department = std::uint16_t(departmentCodes.size());
+                departmentIndex.insert(row.departmentCode, department);
+                departmentCodes.append(row.departmentCode);
+                departmentNames.append(row.department);
+            }
+        }
+        out.u16(department);
+        out.u32(std::uint32_t(std::min<qint64>(row.population, 0xffffffff)));
+        out.u8(std::uint8_t(row.otherNames.size()));
+        for (const QString& other : row.otherNames) {
+            out.string(other);
+        }
+        otherNameCount += row.otherNames.size();
     }
     TableWriter table;
     table.raw(place_table::magic, sizeof place_table::magic);
     regionTable.write(table);
     countryTable.write(table);
     zoneTable.write(table);
+    table.u32(std::uint32_t(departmentCodes.size()));
+    for (qsizetype i = 0; i < departmentCodes.size(); ++i) {
+        table.string(departmentCodes[i]);
+        table.string(departmentNames[i]);
+    }
     table.u32(std::uint32_t(rows.size()));
-    table.raw(places.bytes().constData(), places.bytes().size());
+    table.raw(out.bytes().constData(), out.bytes().size());
     writeFile(tableOut, table.bytes());
 
     QStringList zoneIds;
@@ -407,7 +508,10 @@ int main(int argc, char** argv) {
         std::printf("make_place_table: time zone %s -> %s\n", qPrintable(it.key()),
                     qPrintable(it.value()));
     }
-    std::printf("make_place_table: %zu places, %lld bytes\n", rows.size(),
+    std::printf("make_place_table: %zu places (%lld city districts left out, %zu homonyms of "
+                "one region within 10 km merged), %lld names in other languages, %lld bytes\n",
+                rows.size(), static_cast<long long>(districtCount), mergedHomonyms,
+                static_cast<long long>(otherNameCount),
                 static_cast<long long>(table.bytes().size()));
     return 0;
 }

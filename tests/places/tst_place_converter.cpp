@@ -1,8 +1,18 @@
-// The two readers of the place-table converter whose faults would not show in the search: the
-// gettext catalogue reader (French names) and the replacement of outdated time-zone ids.
+// The parts of the place-table converter whose faults the search would not show, or not
+// clearly: the gettext catalogue reader (French names), the replacement of outdated time-zone
+// ids, the reading and merging of GeoNames' two lists, the choice of names in other languages,
+// the city districts left out, the French names of regions and departments, and how a point is
+// written in the list.
+#include "city_districts.h"
+#include "french_names.h"
+#include "geonames_place.h"
 #include "mo_catalog.h"
+#include "orvaline/place_text.h"
+#include "other_names.h"
 #include "zone_links.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 #include <QtEndian>
 #include <utility>
@@ -55,7 +65,32 @@ const Messages frenchNames{{"", "Content-Type: text/plain; charset=UTF-8\n"},
                            {"1816670", "Pékin"},
                            {"2980291", "Saint-Étienne"}};
 
+GeoNamesPlace place(qint64 id, const QString& name, const QString& feature, double latitude,
+                    double longitude, qint64 population, const QString& country = "CH") {
+    GeoNamesPlace p;
+    p.id = id;
+    p.name = name;
+    p.asciiName = name;
+    p.feature = feature;
+    p.latitude = latitude;
+    p.longitude = longitude;
+    p.population = population;
+    p.country = country;
+    p.modified = QDate(2023, 1, 1);
+    return p;
+}
+
+QJsonObject subdivision(const char* code, const char* name, const char* type,
+                        const char* parent = nullptr) {
+    QJsonObject entry{{"code", code}, {"name", name}, {"type", type}};
+    if (parent != nullptr)
+        entry.insert("parent", parent);
+    return entry;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(orvaline::GeoNamesPlace)
 
 class PlaceConverterTest : public QObject {
     Q_OBJECT
@@ -133,6 +168,272 @@ private slots:
         QVERIFY(offered.contains(QStringLiteral("Europe/Bratislava")));
         QVERIFY(!offered.contains(QStringLiteral("Europe/Kiev")));
         QVERIFY(!offered.contains(QStringLiteral("Not/An/Id")));
+    }
+
+    void readRows_data() {
+        QTest::addColumn<bool>("extract"); // else a cities15000 row
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("admin2");
+        QTest::newRow("cities15000 row")
+            << false
+            << QByteArray("3031582\tBourg-en-Bresse\tBourg-en-Bresse\tBourg\t46.20574\t5.2258\tP\t"
+                          "PPLA2\tFR\t\tB9\t01\t011\t01053\t41248\t\t251\tEurope/Paris\t"
+                          "2019-03-26")
+            << QString() << "01";
+        QTest::newRow("extract row")
+            << true
+            << QByteArray("2983333\tRocamadour\tRocamadour\t\t44.80047\t1.61898\tPPL\tFR\t76\t"
+                          "46\t663\tEurope/Paris\t2016-02-18")
+            << QString() << "46";
+        QTest::newRow("extract row cut short")
+            << true << QByteArray("2983333\tRocamadour\tRocamadour\t\t44.80047\t1.61898")
+            << "6 fields, 13 expected" << QString();
+        QTest::newRow("latitude beyond the pole")
+            << true
+            << QByteArray("1\tNowhere\tNowhere\t\t91.5\t1.6\tPPL\tFR\t76\t46\t663\t"
+                          "Europe/Paris\t2016-02-18")
+            << "bad coordinates" << QString();
+        QTest::newRow("latitude not a number")
+            << true
+            << QByteArray("1\tNowhere\tNowhere\t\tnan\t1.6\tPPL\tFR\t76\t46\t663\t"
+                          "Europe/Paris\t2016-02-18")
+            << "bad coordinates" << QString();
+        QTest::newRow("no modification date")
+            << true
+            << QByteArray("1\tNowhere\tNowhere\t\t44.8\t1.6\tPPL\tFR\t76\t46\t663\t"
+                          "Europe/Paris\t")
+            << "bad modification date" << QString();
+    }
+    void readRows() {
+        QFETCH(bool, extract);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, error);
+        QFETCH(QString, admin2);
+        const QList<QByteArray> f = line.split('\t');
+        const GeoNamesRow row = extract ? readExtractRow(f) : readCities15000Row(f);
+        QCOMPARE(row.error, error);
+        if (error.isEmpty())
+            QCOMPARE(row.place.admin2, admin2);
+    }
+
+    void mergeKeepsTheNewerRow_data() {
+        QTest::addColumn<QDate>("older");
+        QTest::addColumn<QDate>("newer");
+        QTest::addColumn<qint64>("population"); // of the row kept
+        QTest::newRow("the extract's row is newer")
+            << QDate(2012, 1, 1) << QDate(2023, 1, 1) << qint64(500);
+        QTest::newRow("same day: the newer list's row")
+            << QDate(2023, 1, 1) << QDate(2023, 1, 1) << qint64(500);
+        QTest::newRow("the cities15000 row is newer")
+            << QDate(2023, 2, 1) << QDate(2020, 1, 1) << qint64(15000);
+    }
+    void mergeKeepsTheNewerRow() {
+        QFETCH(QDate, older);
+        QFETCH(QDate, newer);
+        QFETCH(qint64, population);
+        GeoNamesPlace a = place(1, "Village", "PPL", 45, 5, 15000, "FR");
+        a.modified = older;
+        GeoNamesPlace b = place(1, "Village", "PPL", 45, 5, 500, "FR");
+        b.modified = newer;
+        const auto merged = mergeNewer({a, place(2, "Elsewhere", "PPL", 40, 1, 20000, "ES")},
+                                       {b, place(3, "Hameau", "PPL", 46, 6, 600, "FR")});
+        QCOMPARE(merged.size(), std::size_t(3));
+        QCOMPARE(merged[0].population, population);
+        QCOMPARE(merged[1].id, qint64(2));
+        QCOMPARE(merged[2].id, qint64(3));
+    }
+
+    void otherNames_data() {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<qsizetype>("limit");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("the names a French user could type")
+            << QStringList{"Monaco di Baviera", "Monachium", "Mnichov"} << qsizetype(10)
+            << QStringList{"Monaco di Baviera", "Monachium", "Mnichov"};
+        // The place's own names here: Munich, München.
+        QTest::newRow("the same words as a name of the place, once folded")
+            << QStringList{"MUNICH", "Munchen", "München", "Múnich"} << qsizetype(10)
+            << QStringList{};
+        QTest::newRow("spellings of a name of the place")
+            << QStringList{"Munchén", "Munic", "Muenich", "Münichen"} << qsizetype(10)
+            << QStringList{};
+        QTest::newRow("two candidates that fold alike: the first")
+            << QStringList{"Monacum", "Monácum"} << qsizetype(10) << QStringList{"Monacum"};
+        QTest::newRow("two close candidates, both far from the place's names")
+            << QStringList{"Monachium", "Monachum"} << qsizetype(10)
+            << QStringList{"Monachium", "Monachum"};
+        QTest::newRow("other scripts, codes and transliterations left out")
+            << QStringList{"Мюнхен", "ミュンヘン", "MUC", "mu ni hei", "Munich 1", "Mnichov"}
+            << qsizetype(10) << QStringList{"Mnichov"};
+        QTest::newRow("a name with a Latin letter and a Greek one")
+            << QStringList{"Μünchen"} << qsizetype(10) << QStringList{};
+        QTest::newRow("no more than the limit, in GeoNames' order")
+            << QStringList{"Minca", "Mnichov", "Monachium"} << qsizetype(2)
+            << QStringList{"Minca", "Mnichov"};
+        QTest::newRow("blanks around a name")
+            << QStringList{" Minca "} << qsizetype(2) << QStringList{"Minca"};
+        QTest::newRow("empty and too long")
+            << QStringList{"", QString(61, u'M').toLower().replace(0, 1, "M")} << qsizetype(10)
+            << QStringList{};
+    }
+    void otherNames() {
+        QFETCH(QStringList, candidates);
+        QFETCH(qsizetype, limit);
+        QFETCH(QStringList, kept);
+        QCOMPARE(chooseOtherNames(candidates, {"Munich", "München"}, limit), kept);
+    }
+
+    void cityDistricts_data() {
+        QTest::addColumn<GeoNamesPlace>("district");
+        QTest::addColumn<bool>("leftOut");
+        // Zürich: 47.36667 N, 8.55 E, 341 730 inhabitants.
+        QTest::newRow("a Kreis of Zürich, 3 km from the city")
+            << place(2658007, "Zürich (Kreis 3) / Alt-Wiedikon", "PPLX", 47.36201, 8.51497, 14931)
+            << true;
+        QTest::newRow("a district whose name begins differently")
+            << place(2, "Witikon", "PPLX", 47.36, 8.59, 9099) << false;
+        QTest::newRow("a namesake 60 km away")
+            << place(3, "Zürich (Kreis 3)", "PPLX", 47.9, 8.55, 14931) << false;
+        QTest::newRow("a namesake in another country")
+            << place(4, "Zürich (Kreis 3)", "PPLX", 47.36201, 8.51497, 14931, "DE") << false;
+        QTest::newRow("a district more populous than the town named like it")
+            << place(5, "Zürich Nord", "PPLX", 47.37, 8.55, 400000) << false;
+        QTest::newRow("a town of the city's name, not a district")
+            << place(6, "Zürich (Kreis 3)", "PPL", 47.36201, 8.51497, 14931) << false;
+        QTest::newRow("the city's own name is no district of it")
+            << place(7, "Zürich", "PPLX", 47.37, 8.55, 1000) << false;
+    }
+    void cityDistricts() {
+        QFETCH(GeoNamesPlace, district);
+        QFETCH(bool, leftOut);
+        const std::vector<GeoNamesPlace> places{
+            place(2657896, "Zürich", "PPLA", 47.36667, 8.55, 341730), district};
+        const std::vector<bool> found = findCityDistricts(places);
+        QCOMPARE(found[0], false);
+        QCOMPARE(found[1], leftOut);
+    }
+
+    void listedNames_data() {
+        QTest::addColumn<QString>("iso");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("inverted island name") << "Salomon, Îles"
+                                              << "Îles Salomon";
+        QTest::newRow("small first letter") << "îles Cook"
+                                            << "Îles Cook";
+        QTest::newRow("other inversion kept for the hand list") << "Russie, Fédération de"
+                                                                << "Russie, Fédération de";
+        QTest::newRow("inversion with a bracket kept") << "Malouines, Îles (Falkland)"
+                                                       << "Malouines, Îles (Falkland)";
+    }
+    void listedNames() {
+        QFETCH(QString, iso);
+        QFETCH(QString, listed);
+        QCOMPARE(listedName(iso), listed);
+    }
+
+    void regionAndDepartmentNames_data() {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("geoName");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("translated") << "AT"
+                                    << "Salzburg"
+                                    << "Salzbourg";
+        QTest::newRow("matched by the ASCII name") << "AT"
+                                                   << "Kaernten"
+                                                   << "Carinthie";
+        QTest::newRow("a translation that only drops accents") << "JP"
+                                                               << "Tōkyō" << QString();
+        QTest::newRow("no subdivision of that name") << "AT"
+                                                     << "Vienna" << QString();
+        QTest::newRow("the same name in another country") << "DE"
+                                                          << "Salzburg" << QString();
+        QTest::newRow("a name two subdivisions share") << "XX"
+                                                       << "Centre" << QString();
+    }
+    void regionAndDepartmentNames() {
+        QFETCH(QString, country);
+        QFETCH(QString, geoName);
+        QFETCH(QString, french);
+        const QJsonArray iso{subdivision("AT-5", "Salzburg", "State"),
+                             subdivision("AT-2", "Kärnten", "State"),
+                             subdivision("JP-13", "Tôkyô", "Prefecture"),
+                             subdivision("XX-1", "Centre", "Region"),
+                             subdivision("XX-2", "Centre", "District"),
+                             subdivision("FR-38", "Isère", "Metropolitan department", "ARA"),
+                             subdivision("FR-974", "La Réunion", "Overseas department", "RE"),
+                             subdivision("FR-NC", "Nouvelle-Calédonie", "Overseas collectivity")};
+        const Catalog catalog{{"Salzburg", "Salzbourg"},
+                              {"Kärnten", "Carinthie"},
+                              {"Tôkyô", "Tokyo"},
+                              {"Centre", "Centre"}};
+        const FrenchSubdivisions names(iso, catalog);
+        const QString ascii = geoName == u"Kaernten" ? QStringLiteral("Karnten") : geoName;
+        QCOMPARE(names.regionName(country, geoName, ascii), french);
+        QCOMPARE(names.departmentName("38"), QStringLiteral("Isère"));
+        QCOMPARE(names.departmentName("NC"), QString());
+        QCOMPARE(names.overseasDepartmentCode("RE"), QStringLiteral("974"));
+        QCOMPARE(names.overseasDepartmentCode("NC"), QString());
+    }
+
+    void overrides_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("the three kinds and a comment")
+            << "# note\npays\tTR\tTurquie\nregion\tFR.84\tAuvergne-Rhône-Alpes\n"
+               "outre-mer\tRE\tLa Réunion\n"
+            << true;
+        QTest::newRow("unknown kind") << "ville\tX\tY\n" << false;
+        QTest::newRow("a field missing") << "pays\tTR\n" << false;
+        QTest::newRow("an empty name") << "pays\tTR\t\n" << false;
+    }
+    void overrides() {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        const FrenchOverrides read = readFrenchOverrides(text);
+        QCOMPARE(read.error.isEmpty(), readable);
+        if (readable) {
+            QCOMPARE(read.countries.value("TR"), QStringLiteral("Turquie"));
+            QCOMPARE(read.regions.value("FR.84"), QStringLiteral("Auvergne-Rhône-Alpes"));
+            QCOMPARE(read.overseas.value("RE"), QStringLiteral("La Réunion"));
+        }
+    }
+
+    // The spellings the list and the summary line use.
+    void pointTexts_data() {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<bool>("latitude");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("north, rounded") << 45.7578 << true << 2 << "45,76° N";
+        QTest::newRow("south") << -33.92584 << true << 2 << "33,93° S";
+        QTest::newRow("west is O") << -0.7869 << false << 2 << "0,79° O";
+        QTest::newRow("east") << 4.8357 << false << 2 << "4,84° E";
+        QTest::newRow("as typed, every digit") << 48.8534 << true << -1 << "48,8534° N";
+        QTest::newRow("as typed, a whole number") << -2.0 << false << -1 << "2° O";
+    }
+    void pointTexts() {
+        QFETCH(double, degrees);
+        QFETCH(bool, latitude);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(coordinateText(degrees,
+                                latitude ? CoordinateAxis::Latitude : CoordinateAxis::Longitude,
+                                decimals),
+                 text);
+    }
+
+    void labels_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("with a region") << "La Réunion"
+                                       << "Saint-Denis — La Réunion, France";
+        QTest::newRow("without one") << QString() << "Saint-Denis — France";
+    }
+    void labels() {
+        QFETCH(QString, region);
+        QFETCH(QString, label);
+        QCOMPARE(placeLabel(u"Saint-Denis", region, u"France"), label);
     }
 };
 

@@ -7,19 +7,26 @@
 #include "orvaline/place_index.h"
 #include "orvaline/sky_hour_table.h"
 #include "verdict_names.h"
+#include "window_placement.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCompleter>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -57,18 +64,30 @@ QStringList cityFields(QWidget* form4) {
     return texts;
 }
 
+// Escape closes an open completion list, and with none open the window itself: a user presses it
+// only to close a list that typing opened.
+void closeOpenList(QWidget* form4) {
+    for (const char* name : {"ville", "fuseau"}) {
+        QLineEdit* edit = field(form4, QString::fromLatin1(name));
+        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
+            pressKey(form4, Qt::Key_Escape);
+            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
+        }
+    }
+}
+
 // Fills the fields as a user would; an empty date leaves the date field as it is.
 void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
                     const QString& latitude, const QString& longitude, const QString& zone,
                     bool pasted = false) {
-    // Escape closes the completion list that typing opens, as a user does before moving on.
+    // The completion list that typing opens is closed, as a user does before moving on.
     auto fill = [pasted, form4](QWidget* target, const QString& text) {
         if (pasted) {
             pasteIntoField(target, text);
         } else {
             fillField(target, text);
         }
-        pressKey(form4, Qt::Key_Escape);
+        closeOpenList(form4);
     };
     fill(field(form4, QStringLiteral("latitude")), latitude);
     fill(field(form4, QStringLiteral("longitude")), longitude);
@@ -237,6 +256,18 @@ private slots:
     void typedZoneIdShownAsToday();
     void longPastesNeverReachACompleter_data();
     void longPastesNeverReachACompleter();
+    void enterComputes_data();
+    void enterComputes();
+    void escapeCloses_data();
+    void escapeCloses();
+    void calendarInFrenchFromTheKeys_data();
+    void calendarInFrenchFromTheKeys();
+    void mainWindowTitleNamesTheTable_data();
+    void mainWindowTitleNamesTheTable();
+    void besideFrame_data();
+    void besideFrame();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
 
 private:
     QWidget* openWithAnAcceptedTable();
@@ -389,39 +420,73 @@ void CityWindowTest::openWhileOpenKeepsEntriesAndBringsItToFront() {
 
 void CityWindowTest::closeAndReopen_data() {
     QTest::addColumn<QString>("before");
-    QTest::newRow("right after opening") << "opened";
-    QTest::newRow("with fields filled and never pressed") << "typed";
-    QTest::newRow("after a refused press") << "refused";
+    QTest::addColumn<bool>("withEscape"); // closed with Escape, else with the title bar's button
+    QTest::newRow("right after opening") << "opened" << false;
+    QTest::newRow("with fields filled and never pressed") << "typed" << false;
+    QTest::newRow("after a refused press") << "refused" << false;
+    QTest::newRow("after a homonym picked and computed") << "picked" << false;
+    QTest::newRow("after a homonym picked and computed, closed with Escape") << "picked" << true;
 }
 
 void CityWindowTest::closeAndReopen() {
     QFETCH(QString, before);
+    QFETCH(bool, withEscape);
     orvaline::Form1* form1 = session_.form1();
     QPointer<QWidget> form4 = openCityWindow(form1);
     QVERIFY(form4);
-    if (before != QLatin1String("opened")) {
+    const QList<const orvaline::Place*> homonyms = placeIndex().search(u"saint denis", 10);
+    QVERIFY(homonyms.size() >= 2);
+    if (before == QLatin1String("typed") || before == QLatin1String("refused")) {
         fillCityFields(form4, QString(), QStringLiteral("01/01/2030"), QStringLiteral("95"),
                        QStringLiteral("2"), QStringLiteral("Europe/Paris"));
     }
     if (before == QLatin1String("refused")) {
         QCOMPARE(dialogProblem(pressCalculate(session_, form4), badLatitude), QString());
     }
+    if (before == QLatin1String("picked")) {
+        // The second of the homonyms, which the text alone would not name.
+        typeDate(form4, QStringLiteral("21/06/2027"));
+        QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+        typeText(form4, QStringLiteral("saint denis"));
+        QTRY_VERIFY(placeList(form4)->isVisible());
+        pressKey(form4, Qt::Key_Down);
+        pressKey(form4, Qt::Key_Down);
+        pressKey(form4, Qt::Key_Return);
+        QTRY_VERIFY(!placeList(form4)->isVisible());
+        QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+        QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+                 homonyms.at(1)->latitude);
+    }
+    const QStringList fieldsBefore = cityFields(form4);
+    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QPoint placeBefore = form4->pos();
     const QStringList mainWindowBefore = snapshot(form1);
 
-    closeWithTitleBarButton(form4);
+    if (withEscape) {
+        QTest::mouseClick(field(form4, QStringLiteral("latitude")), Qt::LeftButton);
+        pressKey(form4, Qt::Key_Escape);
+    } else {
+        closeWithTitleBarButton(form4);
+    }
     QTRY_VERIFY(!form4 || !form4->isVisible());
     processDeferredDeletes();
-    QVERIFY2(!form4, "the closed city window was kept, not discarded");
-    QVERIFY(topLevelsNamed(QStringLiteral("Form4")).isEmpty());
+    QVERIFY2(form4, "the closed city window was discarded, not kept");
+    QCOMPARE(topLevelsNamed(QStringLiteral("Form4")).size(), 1);
     QCOMPARE(snapshot(form1), mainWindowBefore);
 
-    QWidget* fresh = openCityWindow(form1);
-    QVERIFY(fresh);
+    QCOMPARE(openCityWindow(form1), form4.data());
     QCOMPARE(topLevelsNamed(QStringLiteral("Form4")).size(), 1);
-    QCOMPARE(
-        cityFields(fresh),
-        QStringList({"", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), "", "", ""}));
+    QCOMPARE(cityFields(form4), fieldsBefore);
+    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(form4->pos(), placeBefore);
     QCOMPARE(snapshot(form1), mainWindowBefore);
+    if (before == QLatin1String("picked")) {
+        // The pick outlived the closing: a press takes the homonym picked, not the first one.
+        QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+        QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+                 homonyms.at(1)->latitude);
+        QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    }
 }
 
 void CityWindowTest::refusals_data() {
@@ -561,7 +626,7 @@ void CityWindowTest::placeListFollowsTyping() {
     }
     // Typing picks nothing: the fields below stay empty.
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
 }
 
 // Each picked place is one of the reference fixture's, at its coordinates, so that the press is
@@ -576,12 +641,13 @@ void CityWindowTest::pickWithTheKeys_data() {
     QTest::newRow("paris, Down, Enter: the first entry")
         << "paris" << 1 << 0 << QStringLiteral("Paris \u2014 \u00cele-de-France, France")
         << QDate(2027, 6, 21) << QList<double>{1813549615.955, 1813607868.723, 1813636029.106};
-    QTest::newRow("mo, Down twice, Enter: the second entry, not the first")
-        << "mo" << 2 << 0 << QStringLiteral("Montr\u00e9al \u2014 Qu\u00e9bec, Canada")
-        << QDate(2027, 12, 21) << QList<double>{1829392277.970, 1829423607.401, 1829478708.044};
-    QTest::newRow("sa, Down four times, Up, Enter: the third entry")
-        << "sa" << 4 << 1 << QStringLiteral("Santiago du Chili \u2014 Santiago Metropolitan, Chili")
-        << QDate(2027, 6, 21) << QList<double>{1813578385.554, 1813614142.881, 1813664797.991};
+    const QString leCap = QStringLiteral("Le Cap \u2014 Cap-Occidental, Afrique du Sud");
+    QTest::newRow("le ca, Down twice, Enter: the second entry, not the first")
+        << "le ca" << 2 << 0 << leCap << QDate(2027, 12, 21)
+        << QList<double>{1829359900.981, 1829411804.520, 1829446330.083};
+    QTest::newRow("le ca, Down four times, Up twice, Enter: back to the second entry")
+        << "le ca" << 4 << 2 << leCap << QDate(2027, 6, 21)
+        << QList<double>{1813557076.473, 1813592690.650, 1813643489.241};
     QTest::newRow("saint denis, Down, Enter: the homonym of La R\u00e9union")
         << "saint denis" << 1 << 0 << QStringLiteral("Saint-Denis \u2014 La R\u00e9union, France")
         << QDate(2027, 12, 21) << QList<double>{1829352834.287, 1829401092.158, 1829439263.633};
@@ -637,7 +703,7 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, QStringLiteral("lyo"));
     QTRY_VERIFY(placeList(form4)->isVisible());
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
     QTRY_VERIFY(!placeList(form4)->isVisible());
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
     QVERIFY(form4->isVisible());
@@ -645,7 +711,7 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     QCOMPARE(focusName(), QStringLiteral("ville"));
     typeText(form4, QStringLiteral("n"));
     QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
 }
 
 void CityWindowTest::timeZoneCompletion_data() {
@@ -711,7 +777,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
 
     // Typed again without a pick: the first place the list shows for it fills the fields.
     fillField(field(form4, QStringLiteral("ville")), QStringLiteral("saint denis"));
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(0)->latitude);
@@ -720,7 +786,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
 
     // An entry's whole text, pasted without a pick, is that entry's place.
     pasteIntoField(field(form4, QStringLiteral("ville")), homonyms.at(1)->label());
-    pressKey(form4, Qt::Key_Escape);
+    closeOpenList(form4);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(1)->latitude);
@@ -855,7 +921,7 @@ void CityWindowTest::calculation() {
             pressKey(form4, Qt::Key_Down);
             pressKey(form4, Qt::Key_Return);
         } else {
-            pressKey(form4, Qt::Key_Escape);
+            closeOpenList(form4);
         }
     }
     QCOMPARE(dateField(form4)->date(), date);
@@ -1127,6 +1193,364 @@ void CityWindowTest::longPastesNeverReachACompleter() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(QStringLiteral("Lyon, ")),
              qPrintable(field(form4, QStringLiteral("resume"))->text()));
+}
+
+namespace {
+
+const QString parisPointLine = QStringLiteral(
+    "48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
+    "suivant 5 h 47 (Europe/Paris)");
+const QString parisPickedLine =
+    QStringLiteral("Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant 5 h 47 "
+                   "(Europe/Paris)");
+
+// Puts the focus where a row says, as a user does: a click into a field, or Tab from the last
+// field to the button.
+void focusOn(QWidget* form4, const QString& name) {
+    if (name == QLatin1String("Command1")) {
+        QTest::mouseClick(field(form4, QStringLiteral("fuseau")), Qt::LeftButton);
+        closeOpenList(form4);
+        pressKey(form4, Qt::Key_Tab);
+    } else if (name == QLatin1String("dateJour")) {
+        QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+        closeOpenList(form4);
+        pressKey(form4, Qt::Key_Tab);
+    } else {
+        QTest::mouseClick(field(form4, name), Qt::LeftButton);
+        closeOpenList(form4);
+    }
+}
+
+// The system's language for one test, put back when it ends.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale before_;
+};
+
+} // namespace
+
+void CityWindowTest::enterComputes_data() {
+    QTest::addColumn<QStringList>("fields"); // Ville, Date, Latitude, Longitude, Fuseau horaire
+    QTest::addColumn<QString>("focus");      // where Enter is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expectedLine"); // empty: a refusal
+    QTest::addColumn<QString>("expectedMessage");
+
+    const QStringList point{"", "21/06/2027", "48,8534", "2,3488", "Europe/Paris"};
+    const QStringList city{"paris", "21/06/2027", "", "", ""};
+    QTest::newRow("Enter in Ville")
+        << city << "ville" << int(Qt::Key_Return) << parisPickedLine << "";
+    QTest::newRow("Enter in the date field")
+        << point << "dateJour" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("Enter in Latitude")
+        << point << "latitude" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("the keypad's Enter in Longitude")
+        << point << "longitude" << int(Qt::Key_Enter) << parisPointLine << "";
+    QTest::newRow("Enter in Fuseau horaire")
+        << point << "fuseau" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("Enter on the button")
+        << point << "Command1" << int(Qt::Key_Return) << parisPointLine << "";
+    QTest::newRow("Enter on a latitude out of range: the message, as at a click")
+        << QStringList{"", "21/06/2027", "95", "2,3488", "Europe/Paris"} << "longitude"
+        << int(Qt::Key_Return) << "" << badLatitude;
+}
+
+void CityWindowTest::enterComputes() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, expectedLine);
+    QFETCH(QString, expectedMessage);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4]);
+    focusOn(form4, focus);
+    QCOMPARE(focusName(), focus);
+
+    const QList<DialogRecord> dialogs = session_.modals().expectDialogs(
+        [form4, key] { pressKey(form4, static_cast<Qt::Key>(key)); });
+
+    QCOMPARE(dialogProblem(dialogs, expectedMessage), QString());
+    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), expectedLine);
+    if (expectedLine.isEmpty()) {
+        QCOMPARE(shownCells(form1), emptyCells());
+    } else {
+        QVERIFY(shownCells(form1) != emptyCells());
+        QCOMPARE(rulerText(form1, QStringLiteral("Text1")),
+                 dayRulerTextOf(QStringLiteral("Lundi")));
+    }
+    QVERIFY(form4->isVisible());
+}
+
+void CityWindowTest::escapeCloses_data() {
+    QTest::addColumn<QString>("focus"); // the field typed into
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("listOpen"); // the typing opens a completion list
+    QTest::newRow("the place list open: it closes, the window stays") << "ville"
+                                                                      << "lyo" << true;
+    QTest::newRow("the time zone list open: it closes, the window stays") << "fuseau"
+                                                                          << "europe/pa" << true;
+    QTest::newRow("in Ville with no list: the window closes") << "ville"
+                                                              << "Xyzzyq" << false;
+    QTest::newRow("in Latitude: the window closes") << "latitude"
+                                                    << "45,5" << false;
+    QTest::newRow("in the date field: the window closes") << "dateJour"
+                                                          << "" << false;
+}
+
+void CityWindowTest::escapeCloses() {
+    QFETCH(QString, focus);
+    QFETCH(QString, typed);
+    QFETCH(bool, listOpen);
+    QPointer<QWidget> form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    focusOn(form4, focus);
+    typeText(form4, typed);
+    QLineEdit* edit = field(form4, focus);
+    QAbstractItemView* list = edit && edit->completer() ? edit->completer()->popup() : nullptr;
+    if (listOpen) {
+        QTRY_VERIFY(list && list->isVisible());
+    } else {
+        QVERIFY(!list || !list->isVisible());
+    }
+    const QStringList before = cityFields(form4);
+
+    pressKey(form4, Qt::Key_Escape);
+
+    if (listOpen) {
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(form4->isVisible());
+        QCOMPARE(focusName(), focus);
+    } else {
+        QTRY_VERIFY(!form4->isVisible());
+        processDeferredDeletes();
+        QVERIFY(form4);
+    }
+    // Nothing picked, nothing lost.
+    QCOMPARE(cityFields(form4), before);
+}
+
+void CityWindowTest::calendarInFrenchFromTheKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Down, without stepping the date")
+        << int(Qt::Key_Down) << int(Qt::AltModifier);
+}
+
+void CityWindowTest::calendarInFrenchFromTheKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    // A system in American English, where Qt's calendar says "July" and starts on Sunday.
+    const DefaultLocale american(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    typeDate(form4, QStringLiteral("14/07/2027"));
+    QCOMPARE(focusName(), QStringLiteral("dateJour"));
+    QCalendarWidget* calendar = dateField(form4)->calendarWidget();
+    QVERIFY(calendar);
+
+    pressKey(form4, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("14/07/2027"));
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 7, 14));
+    // What the calendar shows: the month's French name, and the week from Monday.
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(month->text(), QStringLiteral("juillet"));
+    auto* days = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(days && days->model());
+    QStringList header;
+    for (int column = 0; column < days->model()->columnCount(); ++column) {
+        header.append(days->model()->index(0, column).data().toString());
+    }
+    header.removeAll(QString());
+    QCOMPARE(header, QStringList({"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."}));
+    // The arrows and Enter choose a day there: the next day, into the field.
+    pressKey(calendar->window(), Qt::Key_Right);
+    pressKey(calendar->window(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("15/07/2027"));
+}
+
+void CityWindowTest::mainWindowTitleNamesTheTable_data() {
+    QTest::addColumn<QStringList>("tables"); // in turn: "typed", "picked", "point" or "refused"
+    QTest::addColumn<QString>("title");
+    const QString paris = QStringLiteral("Orvaline \u2014 Paris, lundi 21/06/2027");
+    const QString point =
+        QStringLiteral("Orvaline \u2014 48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027");
+    QTest::newRow("at start") << QStringList() << "Orvaline";
+    QTest::newRow("a table typed in the input window") << QStringList{"typed"} << "Orvaline";
+    QTest::newRow("a city picked") << QStringList{"picked"} << paris;
+    QTest::newRow("a point by its coordinates") << QStringList{"point"} << point;
+    QTest::newRow("a city, then a typed table") << QStringList{"picked", "typed"} << "Orvaline";
+    QTest::newRow("a typed table, then a city") << QStringList{"typed", "picked"} << paris;
+    QTest::newRow("a city, then a point") << QStringList{"picked", "point"} << point;
+    QTest::newRow("a city, then a refused press") << QStringList{"picked", "refused"} << paris;
+}
+
+void CityWindowTest::mainWindowTitleNamesTheTable() {
+    QFETCH(QStringList, tables);
+    QFETCH(QString, title);
+    orvaline::Form1* form1 = session_.form1();
+    for (const QString& table : tables) {
+        if (table == QLatin1String("typed")) {
+            QWidget* form2 = openInputWindow(form1);
+            QVERIFY(form2);
+            fillEntry(form2, "06", "30", "19", "00", "Lundi");
+            QCOMPARE(dialogProblem(pressCalculate(session_, form2), QString()), QString());
+            QCOMPARE(shownCells(form1), workedExample1Cells());
+            continue;
+        }
+        QWidget* form4 = openCityWindow(form1);
+        QVERIFY(form4);
+        if (table == QLatin1String("picked")) {
+            typeDate(form4, QStringLiteral("21/06/2027"));
+            fillField(field(form4, QStringLiteral("ville")), QStringLiteral("Paris"));
+            QTRY_VERIFY(placeList(form4)->isVisible());
+            pressKey(form4, Qt::Key_Down);
+            pressKey(form4, Qt::Key_Return);
+            QTRY_VERIFY(!placeList(form4)->isVisible());
+        } else {
+            fillCityFields(form4, QString(), QStringLiteral("21/06/2027"),
+                           table == QLatin1String("refused") ? QStringLiteral("95")
+                                                             : QStringLiteral("48,8534"),
+                           QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
+        }
+        QCOMPARE(dialogProblem(pressCalculate(session_, form4),
+                               table == QLatin1String("refused") ? badLatitude : QString()),
+                 QString());
+    }
+    QCOMPARE(form1->windowTitle(), title);
+}
+
+void CityWindowTest::besideFrame_data() {
+    QTest::addColumn<QRect>("frame"); // only its size counts
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+    const QRect frame(0, 0, 300, 200);
+    QTest::newRow("room on the right")
+        << frame << QRect(100, 100, 400, 300) << QRect(0, 0, 1000, 700) << QPoint(500, 100);
+    QTest::newRow("no room on the right: on the left")
+        << frame << QRect(600, 100, 400, 300) << QRect(0, 0, 1000, 700) << QPoint(300, 100);
+    QTest::newRow("no room on either side: below")
+        << frame << QRect(100, 100, 400, 300) << QRect(0, 0, 700, 700) << QPoint(100, 400);
+    QTest::newRow("on the right, raised to stay on the screen")
+        << QRect(0, 0, 300, 400) << QRect(100, 400, 400, 300) << QRect(0, 0, 1000, 700)
+        << QPoint(500, 300);
+    QTest::newRow("room nowhere: where the least of the anchor is hidden, right before left")
+        << frame << QRect(200, 50, 400, 400) << QRect(0, 0, 800, 500) << QPoint(500, 50);
+    QTest::newRow("room nowhere, the sides cut most: below, raised")
+        << frame << QRect(150, 50, 500, 300) << QRect(0, 0, 800, 500) << QPoint(150, 300);
+    QTest::newRow("an area beside a panel and under a bar")
+        << frame << QRect(64, 32, 400, 300) << QRect(64, 32, 1000, 700) << QPoint(464, 32);
+    QTest::newRow("a frame larger than the area: its corner on the area's")
+        << QRect(0, 0, 900, 700) << QRect(100, 100, 400, 300) << QRect(10, 20, 800, 600)
+        << QPoint(10, 20);
+}
+
+void CityWindowTest::besideFrame() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, anchor);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(orvaline::besideFrame(frame, anchor, area), expected);
+}
+
+void CityWindowTest::opensBesideTheMainWindow_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("mainWindowAt"); // moved there by the user; (-1, -1): centred
+    QTest::addColumn<QString>("side");
+    QTest::newRow("a wide screen: on the right")
+        << QSize(1920, 1080) << QPoint(-1, -1) << QStringLiteral("right");
+    QTest::newRow("the main window at the screen's right edge: on the left")
+        << QSize(1920, 1080) << QPoint(1440, 100) << QStringLiteral("left");
+    QTest::newRow("a screen too narrow for either side: below")
+        << QSize(1280, 1024) << QPoint(-1, -1) << QStringLiteral("below");
+    QTest::newRow("a screen too small for any side: below, raised onto the screen")
+        << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("raised");
+}
+
+void CityWindowTest::opensBesideTheMainWindow() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, mainWindowAt);
+    QFETCH(QString, side);
+    if (!runningAsChildRow()) {
+        // Each row starts the program on a screen of its own size.
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString config = directory.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .toUtf8());
+        file.close();
+        const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+        const QString problem = runCurrentRowInChildProcess();
+        qputenv("QT_QPA_PLATFORM", before);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        return;
+    }
+    orvaline::Form1* form1 = session_.form1();
+    const QRect area = form1->screen()->availableGeometry();
+    QCOMPARE(area.size(), screen);
+    if (mainWindowAt != QPoint(-1, -1)) {
+        form1->move(mainWindowAt);
+        QTRY_COMPARE(form1->frameGeometry().topLeft(), mainWindowAt);
+    }
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    const QRect main = form1->frameGeometry();
+    const QRect city = form4->frameGeometry();
+    const QString where = QStringLiteral("city window at %1,%2 %3x%4 beside a main window at "
+                                         "%5,%6 %7x%8 on a screen of %9x%10")
+                              .arg(city.x())
+                              .arg(city.y())
+                              .arg(city.width())
+                              .arg(city.height())
+                              .arg(main.x())
+                              .arg(main.y())
+                              .arg(main.width())
+                              .arg(main.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(area.contains(city.topLeft()), qPrintable(where));
+    // The earlier sides have no room on this screen, or the row would not test its side.
+    const bool roomRight = main.right() + city.width() <= area.right();
+    const bool roomLeft = main.left() - city.width() >= area.left();
+    const bool roomBelow = main.bottom() + city.height() <= area.bottom();
+    if (side == QLatin1String("right")) {
+        QVERIFY2(roomRight, qPrintable(where));
+        QVERIFY2(city.left() == main.right() + 1 && city.top() == main.top(), qPrintable(where));
+    } else if (side == QLatin1String("left")) {
+        QVERIFY2(!roomRight && roomLeft, qPrintable(where));
+        QVERIFY2(city.right() + 1 == main.left() && city.top() == main.top(), qPrintable(where));
+    } else if (side == QLatin1String("below")) {
+        QVERIFY2(!roomRight && !roomLeft && roomBelow, qPrintable(where));
+        QVERIFY2(city.top() == main.bottom() + 1 && city.left() == main.left(), qPrintable(where));
+    } else {
+        // Nowhere whole: below, where it hides only the foot of the table, pushed up into the
+        // screen; either side would cover most of a panel.
+        QVERIFY2(!roomRight && !roomLeft && !roomBelow, qPrintable(where));
+        QVERIFY2(area.contains(city), qPrintable(where));
+        QVERIFY2(city.bottom() == area.bottom() && city.left() == main.left(), qPrintable(where));
+    }
+    QVERIFY(form4->windowHandle());
+    QCOMPARE(form4->windowHandle()->transientParent(), form1->windowHandle());
 }
 
 QTEST_MAIN(CityWindowTest)

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -86,6 +87,8 @@ private slots:
     void fixedSizeWithoutMaximiseButton();
     void centredOnScreen();
     void menuBarCommands();
+    void menuBarFromTheKeyboard_data();
+    void menuBarFromTheKeyboard();
     void panelGeometry_data();
     void panelGeometry();
     void panelInside_data();
@@ -226,6 +229,112 @@ void MainWindowTest::menuBarCommands() {
     QVERIFY(!bar->actions().at(1)->menu());
     QVERIFY(!bar->actions().at(2)->menu());
     QVERIFY(!bar->actions().at(3)->menu());
+}
+
+// Keys as a user presses them on the main window; a lone Alt is pressed and released alone.
+using KeyPresses = QList<QKeyCombination>;
+
+void MainWindowTest::menuBarFromTheKeyboard_data() {
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<QString>("opened");      // the window the keys open, empty for none
+    QTest::addColumn<QString>("highlighted"); // the bar's command left highlighted, empty for none
+    QTest::addColumn<bool>("fileMenuOpen");
+
+    const QKeyCombination alt(Qt::AltModifier, Qt::Key_Alt);
+    const QKeyCombination f10(Qt::Key_F10);
+    const QKeyCombination right(Qt::Key_Right);
+    const QKeyCombination left(Qt::Key_Left);
+    const QKeyCombination enter(Qt::Key_Return);
+    QTest::newRow("F10 highlights Fichier without opening it") << KeyPresses{f10} << ""
+                                                               << "MnuFichier" << false;
+    QTest::newRow("a lone Alt highlights Fichier") << KeyPresses{alt} << ""
+                                                   << "MnuFichier" << false;
+    QTest::newRow("F10, Right, Enter: Entrer les informations")
+        << KeyPresses{f10, right, enter} << "Form2"
+        << "" << false;
+    QTest::newRow("Alt, Right, Right, Enter: Choisir la ville et la date")
+        << KeyPresses{alt, right, right, enter} << "Form4"
+        << "" << false;
+    QTest::newRow("F10, Left, Enter: round the bar to ?") << KeyPresses{f10, left, enter} << "Form3"
+                                                          << "" << false;
+    QTest::newRow("Alt, Down: Fichier opens on Quitter")
+        << KeyPresses{alt, QKeyCombination(Qt::Key_Down)} << ""
+        << "MnuFichier" << true;
+    QTest::newRow("F10 again leaves the bar, and Enter then runs nothing")
+        << KeyPresses{f10, right, f10, enter} << ""
+        << "" << false;
+    QTest::newRow("Alt again leaves the bar") << KeyPresses{alt, right, alt, enter} << ""
+                                              << "" << false;
+    QTest::newRow("Escape leaves the bar")
+        << KeyPresses{f10, right, QKeyCombination(Qt::Key_Escape), enter} << ""
+        << "" << false;
+}
+
+void MainWindowTest::menuBarFromTheKeyboard() {
+    QFETCH(KeyPresses, keys);
+    QFETCH(QString, opened);
+    QFETCH(QString, highlighted);
+    QFETCH(bool, fileMenuOpen);
+    orvaline::Form1* form1 = session_.form1();
+    QVERIFY(QTest::qWaitForWindowActive(form1));
+    for (const QKeyCombination key : keys) {
+        // The keys go wherever the focus is: the window, then the bar, then an open menu.
+        QWidget* target =
+            QApplication::activePopupWidget() ? QApplication::activePopupWidget() : form1;
+        pressKey(target, key.key(), key.keyboardModifiers());
+    }
+    QMenuBar* bar = form1->menuBar();
+    QMenu* fileMenu = menu(form1, QStringLiteral("MnuFichier"));
+    QVERIFY(fileMenu);
+    if (fileMenuOpen) {
+        QTRY_VERIFY(fileMenu->isVisible());
+        QCOMPARE(fileMenu->activeAction(), menuAction(form1, QStringLiteral("MnuQuitterItem")));
+        pressKey(fileMenu, Qt::Key_Escape);
+        QTRY_VERIFY(!fileMenu->isVisible());
+        pressKey(form1, Qt::Key_Escape);
+    } else {
+        QVERIFY(!fileMenu->isVisible());
+    }
+    if (highlighted.isEmpty()) {
+        QCOMPARE(bar->activeAction(), nullptr);
+    } else if (!fileMenuOpen) {
+        QAction* expected = highlighted == QLatin1String("MnuFichier")
+                                ? fileMenu->menuAction()
+                                : menuAction(form1, highlighted);
+        QCOMPARE(bar->activeAction(), expected);
+        QVERIFY(bar->hasFocus());
+        // And the user sees where the keys stand: the command is painted highlighted.
+        const QImage shown = bar->grab().toImage();
+        const QRect place = bar->actionGeometry(expected);
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        int highlighted = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                highlighted += shown.pixelColor(x, y) == highlight ? 1 : 0;
+            }
+        }
+        const int pixels = place.width() * place.height();
+        QVERIFY2(highlighted > pixels / 2,
+                 qPrintable(QStringLiteral("%1 of the command's %2 pixels in the highlight colour")
+                                .arg(highlighted)
+                                .arg(pixels)));
+        // Out again, the bar gives the focus back.
+        pressKey(form1, Qt::Key_Escape);
+        QTRY_COMPARE(bar->activeAction(), nullptr);
+    }
+    for (const char* name : {"Form2", "Form3", "Form4"}) {
+        const bool shouldOpen = opened == QLatin1String(name);
+        if (shouldOpen) {
+            QTRY_VERIFY2(topLevelNamed(QString::fromLatin1(name)) &&
+                             topLevelNamed(QString::fromLatin1(name))->isVisible(),
+                         name);
+        } else {
+            QCoreApplication::processEvents();
+            QVERIFY2(!topLevelNamed(QString::fromLatin1(name)) ||
+                         !topLevelNamed(QString::fromLatin1(name))->isVisible(),
+                     name);
+        }
+    }
 }
 
 void MainWindowTest::panelGeometry_data() {

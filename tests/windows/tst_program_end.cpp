@@ -108,9 +108,11 @@ void ProgramEndTest::userEndsTheProgram() {
                 [button] { QTest::mouseClick(button, Qt::LeftButton); });
             QCOMPARE(dialogs.size(), 1);
         } else if (others.contains(QLatin1String("closed"))) {
+            // Closed, it is only hidden, and must not keep the program from ending.
             form4->windowHandle()->close();
             processDeferredDeletes();
-            QVERIFY(!cityWindow());
+            QCOMPARE(cityWindow(), form4);
+            QVERIFY(!form4->isVisible());
         }
     }
     if (others.contains(QLatin1String("about"))) {

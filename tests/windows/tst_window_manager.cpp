@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <cstring>
 
 using namespace guitest;
 
@@ -92,6 +93,7 @@ private slots:
     void namesAndIcons_data();
     void namesAndIcons();
     void errorBoxUnderTheDesktopTheme();
+    void cityWindowBesideAndTransientForTheMainWindow();
 
 private:
     QWidget* openWindow(const QString& name);
@@ -235,6 +237,28 @@ void WindowManagerTest::errorBoxUnderTheDesktopTheme() {
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs.first().buttonTexts, QStringList{QStringLiteral("OK")});
     QCOMPARE(dialogs.first().buttonsWithIcon, QStringList());
+}
+
+void WindowManagerTest::cityWindowBesideAndTransientForTheMainWindow() {
+    QWidget* form4 = openWindow(QStringLiteral("Form4"));
+    QVERIFY(form4);
+    const QRect main = settledFrame(session_.form1());
+    const QRect city = settledFrame(form4);
+    QVERIFY(main.isValid() && city.isValid());
+    const QRect area = x11::workArea();
+    const QString where = QStringLiteral("city window %1 beside a main window %2 on %3")
+                              .arg(describe(city), describe(main), describe(area));
+    // On this screen neither side has room for it, with the frames the window manager gives.
+    QVERIFY2(main.right() + city.width() > area.right() && main.left() - city.width() < area.left(),
+             qPrintable(where));
+    QVERIFY2(city.top() == main.bottom() + 1 && city.left() == main.left(), qPrintable(where));
+    // Transient for the main window, which the window manager then keeps it above.
+    const x11::Property transientFor =
+        x11::property(static_cast<quint32>(form4->winId()), "WM_TRANSIENT_FOR");
+    QVERIFY2(transientFor.exists && transientFor.value.size() == 4, "no WM_TRANSIENT_FOR");
+    quint32 owner = 0;
+    std::memcpy(&owner, transientFor.value.constData(), sizeof owner);
+    QCOMPARE(owner, static_cast<quint32>(session_.form1()->winId()));
 }
 
 int main(int argc, char* argv[]) {

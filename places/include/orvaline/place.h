@@ -10,9 +10,11 @@ namespace orvaline {
 inline constexpr QStringView placeLabelSeparator = u" \u2014 ";
 
 struct Place {
-    QString name;    // French name where one exists, else GeoNames' name
-    QString region;  // may be empty
-    QString country; // French name
+    QString name;           // French name where one exists, else GeoNames' name
+    QString region;         // may be empty
+    QString country;        // French name
+    QString department;     // in France, the department's name ("Isère"); else empty
+    QString departmentCode; // in France, its number ("38", "2A", "974"); else empty
     double latitude = 0, longitude = 0;
     QString timeZoneId; // current IANA id, e.g. "Europe/Paris"
     qint64 population = 0;

@@ -1,5 +1,6 @@
-// The built-in list of places (GeoNames' towns of 15 000 inhabitants or more) and the search that
-// the "Ville" field runs at each keystroke.
+// The built-in list of places (GeoNames' towns of 15 000 inhabitants or more, and the villages of
+// 500 or more of the French-speaking countries) and the search that the "Ville" field runs at
+// each keystroke.
 #pragma once
 
 #include "orvaline/place.h"
@@ -49,6 +50,8 @@ private:
     };
 
     void addName(std::uint32_t place, const QString& name);
+    // A name of the place in another language (München, Wien).
+    void addOtherName(std::uint32_t place, const QString& name);
     void finishIndex();
     bool matches(std::uint32_t place, const std::vector<std::vector<QString>>& tokens) const;
     // For sorting and lookup: the standard comparison is inlined, Qt's is a library call.
