@@ -145,8 +145,9 @@ bool DateField::typeDigitOrSeparator(QKeyEvent* event) {
             return true;
         }
     }
-    // Past Qt's date edit, which would check the digit against the date it holds.
-    QAbstractSpinBox::keyPressEvent(event);
+    // Past Qt's date edit, which would check the digit against the date it holds: the spin
+    // box's own handling hands the key to the line edit as it is.
+    QAbstractSpinBox::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
     if (digit) {
         const QString text = edit->text();
         const qsizetype at = edit->cursorPosition();

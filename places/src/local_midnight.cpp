@@ -20,7 +20,7 @@ constexpr qint64 day = 24 * hour;
 constexpr qint64 mostBehind = 15 * hour;
 constexpr qint64 mostAhead = 15 * hour;
 // Clock changes come months apart, never two within a quarter of an hour.
-constexpr qint64 sampleStep = 15 * 60;
+constexpr qint64 sampleStep = qint64{15} * 60;
 
 int offsetAt(qint64 second, const QTimeZone& zone) {
     return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
