@@ -48,8 +48,10 @@ std::optional<qint64> localDateStart(QDate date, const QTimeZone& zone) {
     }
     // The date's midnight as if the zone were UTC; local seconds are UTC seconds plus offset.
     const qint64 midnight = QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    // The date's first instant is its midnight on some offset of the zone, or the end of a
+    // stretch that came before it: in either case within these.
     const qint64 first = midnight - mostAhead;
-    const qint64 last = midnight + day + mostBehind;
+    const qint64 last = midnight + mostBehind;
 
     // The stretches of constant offset that cover the instants the date could hold.
     struct Stretch {

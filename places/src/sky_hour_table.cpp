@@ -17,8 +17,7 @@ namespace {
 // A date that the zone's calendar skipped (Samoa went from 29 to 31 December 2011) has no
 // midnight of its own: it begins and ends where the next date begins, an empty day, without
 // sunrise.
-double startOfDay(QDate date, const QTimeZone& zone) {
-    std::optional<qint64> start = localDateStart(date, zone);
+double startOfDay(QDate date, const QTimeZone& zone, std::optional<qint64> start) {
     if (!start) {
         start = localDateStart(date.addDays(1), zone);
     }
@@ -38,9 +37,12 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         return result;
     }
     result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
-    result.dateSkipped = !localDateStart(date, zone).has_value();
+    const std::optional<qint64> start = localDateStart(date, zone);
+    result.dateSkipped = !start.has_value();
+    const QDate next = date.addDays(1);
 
-    const SunDay day = findSunDay(where, startOfDay(date, zone), startOfDay(date.addDays(1), zone));
+    const SunDay day = findSunDay(where, startOfDay(date, zone, start),
+                                  startOfDay(next, zone, localDateStart(next, zone)));
     result.verdict = day.verdict;
     switch (day.verdict) {
     case SunDayVerdict::Found:
