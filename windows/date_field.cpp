@@ -44,6 +44,8 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     calendar->setLocale(french);
     calendar->setFirstDayOfWeek(Qt::Monday);
     connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::noteTyping);
+    connect(calendar, &QCalendarWidget::clicked, this, &DateField::takeCalendarDate);
+    connect(calendar, &QCalendarWidget::activated, this, &DateField::takeCalendarDate);
 }
 
 void DateField::openCalendar() {
@@ -100,6 +102,13 @@ QString DateField::textFromDateTime(const QDateTime& dateTime) const {
         return typed_;
     }
     return QDateEdit::textFromDateTime(dateTime);
+}
+
+// A day chosen in the calendar replaces what was typed, even the day the field already held,
+// which Qt would leave the typed text over.
+void DateField::takeCalendarDate(QDate date) {
+    typed_.clear();
+    lineEdit()->setText(QDateEdit::textFromDateTime(QDateTime(date, QTime(0, 0))));
 }
 
 void DateField::noteTyping(const QString& text) {

@@ -30,6 +30,7 @@ protected:
 
 private:
     bool typeDigitOrSeparator(QKeyEvent* event);
+    void takeCalendarDate(QDate date);
     void noteTyping(const QString& text);
     void selectPartAt(qsizetype start);
 

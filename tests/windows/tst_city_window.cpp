@@ -256,6 +256,8 @@ private slots:
     void typedZoneIdShownAsToday();
     void longPastesNeverReachACompleter_data();
     void longPastesNeverReachACompleter();
+    void calendarDayReplacesTheTypedText_data();
+    void calendarDayReplacesTheTypedText();
     void enterComputes_data();
     void enterComputes();
     void escapeCloses_data();
@@ -1551,6 +1553,44 @@ void CityWindowTest::opensBesideTheMainWindow() {
     }
     QVERIFY(form4->windowHandle());
     QCOMPARE(form4->windowHandle()->transientParent(), form1->windowHandle());
+}
+
+// A day chosen in the calendar replaces the typed text, even when it is the day the field held
+// under that text: the press then computes the day the calendar showed.
+void CityWindowTest::calendarDayReplacesTheTypedText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // the day the field holds under the text, chosen again
+    QTest::newRow("a day that does not exist") << "31/04/2027"
+                                               << "31/07/2027";
+    QTest::newRow("a day written short") << "1/8/2027"
+                                         << "01/08/2027";
+}
+
+void CityWindowTest::calendarDayReplacesTheTypedText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    fillCityFields(form4, QString(), QStringLiteral("14/07/2027"), QStringLiteral("48,8534"),
+                   QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    pressKey(form4, Qt::Key_Tab);
+    typeText(form4, typed);
+    QCOMPARE(dateField(form4)->text(), typed);
+    QCalendarWidget* calendar = dateField(form4)->calendarWidget();
+    QVERIFY(calendar);
+
+    pressKey(form4, Qt::Key_F4);
+    QTRY_VERIFY(calendar->isVisible());
+    pressKey(calendar->window(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+
+    QCOMPARE(dateField(form4)->text(), chosen);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    QVERIFY2(line.contains(QLatin1Char(' ') + chosen + QStringLiteral(" : lever ")),
+             qPrintable(line));
 }
 
 QTEST_MAIN(CityWindowTest)
