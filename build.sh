@@ -102,7 +102,7 @@ run_tests() {
 # tree as ./bench/run, which then only builds what changed.
 build_benchmarks() {
     say "building the benchmarks (./bench/run runs them)"
-    configure_tree "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DORVALINE_BENCH=ON
+    configure_preset bench
     build_tree "$root/build-bench" orvaline_benchmarks
 }
 
@@ -110,10 +110,10 @@ build_benchmarks() {
 # libFuzzer target (clang): its seeds and kept reproducers, and a bounded fuzz run.
 run_sanitizer_and_fuzz_tests() {
     local sanitize_dir="$root/build-sanitize" fuzz_dir="$root/build-fuzz"
-    configure_tree "$sanitize_dir" -DORVALINE_SANITIZE=ON
+    configure_preset sanitize
     build_tree "$sanitize_dir"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs"
-    CXX=clang++ configure_tree "$fuzz_dir" -DORVALINE_FUZZ=ON
+    configure_preset fuzz
     build_tree "$fuzz_dir" orvaline_fuzz_entry
     ctest --test-dir "$fuzz_dir" --output-on-failure -L fuzz
 }
@@ -122,14 +122,16 @@ run_sanitizer_and_fuzz_tests() {
 case "$1" in
 run)
     install_missing_packages build-deps.txt
-    configure_tree "$build_dir"
+    configure_preset dev
     build_tree "$build_dir"
     run_program
     ;;
 test)
     install_missing_packages build-deps.txt test-deps.txt
+    # Every tool of test-deps.txt is there now: a test that would skip without one fails instead.
+    export ORVALINE_ALL_TEST_TOOLS=1
     lint_sources
-    configure_tree "$build_dir"
+    configure_preset dev
     build_tree "$build_dir"
     tidy_sources
     run_tests
@@ -138,7 +140,7 @@ test)
     ;;
 package)
     install_missing_packages build-deps.txt
-    configure_tree "$build_dir"
+    configure_preset dev
     build_tree "$build_dir"
     make_package
     ;;

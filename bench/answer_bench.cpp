@@ -92,7 +92,7 @@ private:
 const std::array<SunEntry, 2> entries{SunEntry{u"06", u"30", u"19", u"00", u"Lundi"},
                                       SunEntry{u"7", u"15,5", u"20", u"45", u"Samedi"}};
 
-void runAnswer(benchmark::State& state, bool withRepaint) {
+void runAnswer(benchmark::State& state, orvaline::bench::ClickTiming timing) {
     AnswerFixture fixture;
     if (!fixture.ready()) {
         state.SkipWithError("the windows could not be set up");
@@ -100,13 +100,27 @@ void runAnswer(benchmark::State& state, bool withRepaint) {
     }
     const std::array<std::vector<ExpectedCell>, 2> expected{fixture.expectedCells(entries[0]),
                                                             fixture.expectedCells(entries[1])};
-    orvaline::bench::timeClicks(state, fixture, entries, expected, withRepaint);
+    orvaline::bench::timeClicks(state, fixture, entries, expected, timing);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(runAnswer, cells, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(runAnswer, repainted, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+using orvaline::bench::ClickTiming;
+using orvaline::bench::pausedClicks;
+using orvaline::bench::userPause;
+BENCHMARK_CAPTURE(runAnswer, cells, ClickTiming{})->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runAnswer, repainted, ClickTiming{.withRepaint = true})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runAnswer, cells_after_pause, ClickTiming{.pause = userPause})
+    ->UseManualTime()
+    ->Iterations(pausedClicks)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runAnswer, repainted_after_pause,
+                  ClickTiming{.withRepaint = true, .pause = userPause})
+    ->UseManualTime()
+    ->Iterations(pausedClicks)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return orvaline::bench::runWindowBenchmarks(argc, argv);

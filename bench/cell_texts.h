@@ -3,8 +3,11 @@
 // that a faster figure can never come from a table left half written.
 #pragma once
 
+#include "hour_panel.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planetary_hour_table.h"
+#include "orvaline/rulers.h"
+#include "ruler_column.h"
 
 #include <QLabel>
 #include <QString>
@@ -25,32 +28,24 @@ struct ExpectedCell {
     QString text;
 };
 
-// One panel: its hour and minute cells, named by hour number ("h1(0)" for the first, "h13(1)"
-// for the last of the day), then the rows of its ruler column. A label that is missing stays
-// null, so that holds() fails instead of the benchmark crashing.
-inline void addSide(std::vector<ExpectedCell>& cells, const QWidget& mainWindow,
-                    const std::array<HourBoundary, boundariesPerSide>& boundaries, int first,
-                    int last, const char* ruler, const std::u16string& rulerText) {
+// One panel: its hour and minute cells under the names the panel gives them, then the rows of
+// its ruler column. A label that is missing stays null, so that holds() fails instead of the
+// benchmark crashing.
+inline void addSide(std::vector<ExpectedCell>& cells, const QWidget& mainWindow, PanelSide side,
+                    const std::array<HourBoundary, boundariesPerSide>& boundaries,
+                    const char* ruler, Planet firstRuler) {
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
-        QString suffix;
-        if (slot == 0) {
-            suffix = QStringLiteral("%1(0)").arg(first);
-        } else if (slot == boundariesPerSide - 1) {
-            suffix = QStringLiteral("%1(1)").arg(last);
-        } else {
-            suffix = QString::number(first + slot);
-        }
-        cells.push_back({mainWindow.findChild<QLabel*>(QStringLiteral("h") + suffix),
+        cells.push_back({mainWindow.findChild<QLabel*>(hourCellName(side, slot)),
                          toQString(boundaries[slot].hour.displayText())});
-        cells.push_back({mainWindow.findChild<QLabel*>(QStringLiteral("m") + suffix),
+        cells.push_back({mainWindow.findChild<QLabel*>(minuteCellName(side, slot)),
                          toQString(boundaries[slot].minute.displayText())});
     }
     auto* column = mainWindow.findChild<QWidget*>(QLatin1String(ruler));
-    const QStringList names = toQString(rulerText).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int row = 0; row < names.size(); ++row) {
-        cells.push_back(
-            {column ? column->findChild<QLabel*>(QStringLiteral("row%1").arg(row + 1)) : nullptr,
-             names[row]});
+    const HourRulers planets = rulerSequence(firstRuler);
+    for (int row = 0; row < hoursPerSide; ++row) {
+        const std::u16string_view name = planetName(planets[static_cast<std::size_t>(row)]);
+        cells.push_back({column ? column->findChild<QLabel*>(RulerColumn::rowName(row)) : nullptr,
+                         QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()))});
     }
 }
 
@@ -58,8 +53,9 @@ inline void addSide(std::vector<ExpectedCell>& cells, const QWidget& mainWindow,
 inline std::vector<ExpectedCell> expectedCells(const QWidget& mainWindow,
                                                const PlanetaryHourTable& table) {
     std::vector<ExpectedCell> cells;
-    addSide(cells, mainWindow, table.dayBoundaries, 1, 13, "Text1", table.dayRulerText);
-    addSide(cells, mainWindow, table.nightBoundaries, 13, 1, "Text2", table.nightRulerText);
+    const FirstRulers rulers = firstRulers(table.weekday);
+    addSide(cells, mainWindow, PanelSide::Day, table.dayBoundaries, "Text1", rulers.day);
+    addSide(cells, mainWindow, PanelSide::Night, table.nightBoundaries, "Text2", rulers.night);
     return cells;
 }
 

@@ -93,7 +93,7 @@ private:
 const std::array<Request, 2> requests{Request{QStringLiteral("Paris"), QDate(2027, 6, 21)},
                                       Request{QStringLiteral("Lyon"), QDate(2027, 12, 25)}};
 
-void runCityPress(benchmark::State& state) {
+void runCityPress(benchmark::State& state, orvaline::bench::ClickTiming timing) {
     CityFixture fixture;
     if (!fixture.ready()) {
         state.SkipWithError("the windows could not be set up");
@@ -102,12 +102,19 @@ void runCityPress(benchmark::State& state) {
     const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
     const std::array<std::vector<ExpectedCell>, 2> expected{
         fixture.expectedCells(index, requests[0]), fixture.expectedCells(index, requests[1])};
-    orvaline::bench::timeClicks(state, fixture, requests, expected, false);
+    orvaline::bench::timeClicks(state, fixture, requests, expected, timing);
 }
 
 } // namespace
 
-BENCHMARK(runCityPress)->UseManualTime()->Unit(benchmark::kMicrosecond);
+using orvaline::bench::ClickTiming;
+BENCHMARK_CAPTURE(runCityPress, back_to_back, ClickTiming{})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runCityPress, after_pause, ClickTiming{.pause = orvaline::bench::userPause})
+    ->UseManualTime()
+    ->Iterations(orvaline::bench::pausedClicks)
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return orvaline::bench::runWindowBenchmarks(argc, argv);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts Orvaline on a virtual display with a window manager,
 # enters the first example day through the input window, captures each window, then has the
-# city window compute Paris on 21/06/2027 and captures it and the main window again.
+# city window compute Paris on 21/06/2027 and captures it and the main window again, and last
+# the main window with the hour running as the script runs ("Maintenant").
 # Needs xvfb, openbox, xdotool, imagemagick and x11-utils (xwininfo); run after ./build.sh has
 # built the program.
 set -euo pipefail
@@ -77,11 +78,18 @@ xdotool windowactivate --sync "$city"
 xdotool type --delay 50 Paris
 sleep 1
 xdotool key Down Return
-# Tab selects the day of the date, which moves on by itself as each part is typed; four more
-# Tabs reach the button.
+# Tab selects the day of the date, which moves on by itself as each part is typed; five more
+# Tabs reach the button, past "Maintenant" and the three fields of the point.
 xdotool key Tab type 21062027
-xdotool key Tab Tab Tab Tab space
+xdotool key Tab Tab Tab Tab Tab space
 sleep 1
 capture "$city" city-window.png
 capture "$main" main-window-paris.png
+
+# "Maintenant", four Shift+Tabs up from the button: the planetary day running as the pictures
+# are taken, its hour marked.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
+sleep 1
+main_now=$(xdotool search --sync --onlyvisible --name '^Orvaline — Paris — ' | head -n 1)
+capture "$main_now" main-window-now.png
 kill "$xvfb_pid"

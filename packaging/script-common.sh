@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What build.sh and bench/run share, sourced by both: root rights, installing the Debian
 # packages that the lists in packaging/ name (waiting for apt when another program holds it, and
-# saying plainly what failed), and configuring and building a CMake tree.
+# saying plainly what failed), and configuring (through CMakePresets.json) and building a tree.
 # The sourcing script may set `script_name`, its name in messages.
 
 script_name=${script_name:-$(basename "$0")}
@@ -118,11 +118,10 @@ install_missing_packages() {
     rm -f "$apt_log"
 }
 
-# configure_tree DIR [CMAKE_ARGUMENT...]: a Ninja build tree of the repository in DIR.
-configure_tree() {
-    local dir=$1
-    shift
-    cmake -S "$root" -B "$dir" -G Ninja "$@"
+# configure_preset NAME: the build tree of one of CMakePresets.json's configure presets, where
+# each tree's directory, generator and options are written once.
+configure_preset() {
+    (cd "$root" && cmake --preset "$1")
 }
 
 # build_tree DIR [TARGET...]: builds the targets, or everything when none is named.

@@ -2,7 +2,7 @@
 # Regenerates Orvaline's artwork in this directory from draw_artwork.py.
 #
 # Needs, from Debian: python3, librsvg2-bin (rsvg-convert), imagemagick
-# (convert), icoutils (icotool), icnsutils (png2icns) and fonts-dejavu-core.
+# (convert) and fonts-dejavu-core.
 # Building the program does not run this: its outputs are committed.
 # Two runs give the same bytes: no timestamps, no metadata.
 set -euo pipefail
@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in python3 rsvg-convert convert icotool png2icns fc-match; do
+for tool in python3 rsvg-convert convert fc-match; do
     command -v "$tool" >/dev/null || { echo "make-artwork.sh: $tool is missing" >&2; exit 1; }
 done
 case "$(fc-match -f '%{file}' 'DejaVu Sans:bold')" in
@@ -31,7 +31,7 @@ mkdir -p "$here/icons"
 
 # The sun in full colour: the master for the large sizes, a drawing with
 # fewer, broader rays for 48 and 64 pixels.
-for size in 128 256 512; do
+for size in 128 256; do
     rsvg-convert -w "$size" -h "$size" "$here/sun.svg" -o "$work/sun-$size.png"
 done
 for size in 48 64; do
@@ -41,10 +41,9 @@ for size in 48 64 128 256; do
     png "$work/sun-$size.png" "PNG32:$here/icons/sun-$size.png"
 done
 
-# The 16-colour images, drawn pixel by pixel: palette PNGs, and the .ico files
-# with 4 bits per pixel (1 for the black-and-white question mark).
-for pair in sun-16:sun-16 sun-32:sun-32 question-red:question-red-32 \
-        question-green:question-green-32 question-mono:question-mono-32; do
+# The 16-colour images, drawn pixel by pixel: palette PNGs. (The drawing script also draws the
+# green and the black-and-white question marks of the classic icon; the program uses neither.)
+for pair in sun-16:sun-16 sun-32:sun-32 question-red:question-red-32; do
     drawing=${pair%%:*} name=${pair#*:}
     rsvg-convert "$work/$drawing.svg" -o "$work/$name.png"
     png "$work/$name.png" "PNG8:$here/icons/$name.png"
@@ -57,17 +56,6 @@ for size in 48 64 128 256; do
     rsvg-convert -w "$size" -h "$size" "$work/question-large.svg" -o "$work/question-red-$size.png"
     png "$work/question-red-$size.png" "PNG32:$here/icons/question-red-$size.png"
 done
-icotool -c -o "$here/sun.ico" -b 4 "$here/icons/sun-32.png" -b 4 "$here/icons/sun-16.png"
-icotool -c -o "$here/question.ico" -b 4 "$here/icons/question-red-32.png" \
-    -b 4 "$here/icons/question-green-32.png" -b 1 "$here/icons/question-mono-32.png"
-
-# macOS: the small drawings for 16, 32 and 48 pixels, the master above.
-for size in 16 32; do
-    png "$here/icons/sun-$size.png" "PNG32:$work/icns-$size.png"
-done
-png2icns "$here/sun.icns" "$work/icns-16.png" "$work/icns-32.png" "$here/icons/sun-48.png" \
-    "$here/icons/sun-128.png" "$here/icons/sun-256.png" "$work/sun-512.png" >/dev/null
-
 # The About window's banner: exactly 400 x 25, JPEG, no chroma subsampling so
 # that the yellow letters keep sharp edges.
 # The same banner drawn at 800 x 50 for screens with twice as many pixels.

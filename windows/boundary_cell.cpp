@@ -18,6 +18,10 @@ BoundaryCell::BoundaryCell(QWidget* parent) : QLabel(parent) {
 
 void BoundaryCell::paintEvent(QPaintEvent*) {
     const QString full = text();
+    // Before the first table: 52 empty cells, and nothing to measure or draw.
+    if (full.isEmpty()) {
+        return;
+    }
     const QFontMetrics metrics = fontMetrics();
     const QRect box = contentsRect();
     QString head = full.left(measuredCharacters);

@@ -44,8 +44,8 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     calendar->setLocale(french);
     calendar->setFirstDayOfWeek(Qt::Monday);
     connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::noteTyping);
-    connect(calendar, &QCalendarWidget::clicked, this, &DateField::takeCalendarDate);
-    connect(calendar, &QCalendarWidget::activated, this, &DateField::takeCalendarDate);
+    connect(calendar, &QCalendarWidget::clicked, this, &DateField::showDate);
+    connect(calendar, &QCalendarWidget::activated, this, &DateField::showDate);
 }
 
 void DateField::openCalendar() {
@@ -104,11 +104,12 @@ QString DateField::textFromDateTime(const QDateTime& dateTime) const {
     return QDateEdit::textFromDateTime(dateTime);
 }
 
-// A day chosen in the calendar replaces what was typed, even the day the field already held,
-// which Qt would leave the typed text over.
-void DateField::takeCalendarDate(QDate date) {
+// A day chosen in the calendar, or set by the program, replaces what was typed, even the day the
+// field already held.
+void DateField::showDate(QDate date) {
     typed_.clear();
-    lineEdit()->setText(QDateEdit::textFromDateTime(QDateTime(date, QTime(0, 0))));
+    setDate(date);
+    lineEdit()->setText(QDateEdit::textFromDateTime(dateTime()));
 }
 
 void DateField::noteTyping(const QString& text) {

@@ -18,6 +18,9 @@ public:
 
     // Opens the calendar under the field, as a click on its arrow does.
     void openCalendar();
+    // Shows a date, as the calendar or the program sets it, over whatever text was typed: setDate
+    // alone leaves a typed text on show when the date is the one the field already held.
+    void showDate(QDate date);
 
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
@@ -30,7 +33,6 @@ protected:
 
 private:
     bool typeDigitOrSeparator(QKeyEvent* event);
-    void takeCalendarDate(QDate date);
     void noteTyping(const QString& text);
     void selectPartAt(qsizetype start);
 

@@ -2,12 +2,17 @@
 // hands it.
 #include "form1.h"
 
+#include "city_messages.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+#include "hour_follower.h"
 #include "hour_panel.h"
 #include "keyboard_menu_bar.h"
 #include "orvaline/place_index.h"
+#include "orvaline/rulers.h"
+#include "running_hour_texts.h"
+#include "sun_icon_images.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_placement.h"
@@ -17,6 +22,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPixmap>
 
 namespace orvaline {
 
@@ -26,10 +32,14 @@ QString programTitle() {
     return QStringLiteral("Orvaline");
 }
 
+// Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
+// PNG files here was a tenth of the start-up.
 QIcon sunIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/sun-%1.png").arg(size), QSize(size, size));
+    for (const SunIconImage& image : sunIconImages()) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
+                            qsizetype{image.size} * 4, image.format);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }
@@ -83,19 +93,67 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connect(help, &QAction::triggered, this, &Form1::MnuHelp_Click);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    follower_ = new HourFollower(this);
+    connect(follower_, &HourFollower::changed, this, &Form1::showFollowedHour);
 }
 
 Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
-    dayPanel_->showBoundaries(table.dayBoundaries, table.dayRulerText);
-    nightPanel_->showBoundaries(table.nightBoundaries, table.nightRulerText);
-    setWindowTitle(programTitle());
+    follower_->stop();
+    caption_.clear();
+    showCells(table);
+    highlightHour(-1);
+    showTitle();
 }
 
 void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
     showHourTable(table);
-    setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption);
+    caption_ = caption;
+    showTitle();
+}
+
+void Form1::showCells(const PlanetaryHourTable& table) {
+    const FirstRulers rulers = firstRulers(table.weekday);
+    dayPanel_->showBoundaries(table.dayBoundaries, rulers.day);
+    nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
+}
+
+// A day without a table leaves the last one in the cells, with no hour marked and no caption.
+void Form1::showFollowedHour(bool newDay) {
+    const RunningHour& running = follower_->running();
+    if (newDay) {
+        caption_.clear();
+        if (running.sky.verdict == SunDayVerdict::Found) {
+            showCells(running.sky.table);
+            caption_ = tableCaption(running.sky, follower_->place().name, running.date);
+        }
+    }
+    highlightHour(running.found ? running.hour : -1);
+    showTitle();
+}
+
+// The one place the title is decided: the running hour while one is marked, else what the table
+// is.
+void Form1::showTitle() {
+    const RunningHour& running = follower_->running();
+    if (follower_->isActive() && running.found) {
+        setWindowTitle(
+            runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
+    } else if (!caption_.isEmpty()) {
+        setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption_);
+    } else {
+        setWindowTitle(programTitle());
+    }
+}
+
+void Form1::highlightHour(int hour) {
+    const int perSide = boundariesPerSide - 1;
+    const bool day = hour >= 0 && hour < perSide;
+    const bool night = hour >= perSide && hour < 2 * perSide;
+    dayPanel_->highlightRow(day ? hour : -1);
+    nightPanel_->highlightRow(night ? hour - perSide : -1);
 }
 
 void Form1::MnuQuitterItem_Click() {
@@ -116,7 +174,7 @@ void Form1::MnuVille_Click() {
         if (!places_) {
             places_ = std::make_shared<const PlaceIndex>(PlaceIndex::loadBuiltIn());
         }
-        form4_ = new Form4(this, places_);
+        form4_ = new Form4(this, places_, follower_);
         connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
         // Beside the table it fills, at its first opening; later where it was left.
         form4_->adjustSize();
@@ -134,6 +192,14 @@ void Form1::MnuHelp_Click() {
     form3_->show();
     form3_->raise();
     form3_->activateWindow();
+}
+
+// Nothing counts down while no one can see it.
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        follower_->setPaused(isMinimized());
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

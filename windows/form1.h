@@ -49,6 +49,7 @@ namespace orvaline {
 class Form2;
 class Form3;
 class Form4;
+class HourFollower;
 class HourPanel;
 class KeyboardMenuBar;
 class PlaceIndex;
@@ -60,12 +61,19 @@ public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
-    // Overwrites every cell and both ruler columns; never raises or activates the window. The
-    // title is the program's name alone: the table is the one the user typed.
+    // Overwrites every cell and both ruler columns and marks no hour as running; never raises or
+    // activates the window. The title is the program's name alone: the table is the one the user
+    // typed.
     void showHourTable(const PlanetaryHourTable& table);
     // The same, for a table computed from the sky; the title then names its place and day:
     // "Orvaline — Pau, lundi 21/06/2027".
     void showSkyTable(const PlanetaryHourTable& table, const QString& caption);
+    // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
+    // none.
+    void highlightHour(int hour);
+    // What follows the running hour for the city window's tables; the main window shows what it
+    // finds. A table handed to showHourTable or showSkyTable ends the following.
+    HourFollower* hourFollower() const { return follower_; }
 
 public slots:
     void MnuQuitterItem_Click();
@@ -76,11 +84,19 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showCells(const PlanetaryHourTable& table);
+    void showFollowedHour(bool newDay);
+    void showTitle();
+
     KeyboardMenuBar* menuBar_ = nullptr;
     HourPanel* dayPanel_ = nullptr;
     HourPanel* nightPanel_ = nullptr;
+    HourFollower* follower_ = nullptr;
+    // What the table shown is, when it came from the sky: the title's when no hour runs.
+    QString caption_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;

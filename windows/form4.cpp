@@ -7,11 +7,13 @@
 #include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
+#include "hour_follower.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
 #include "orvaline/time_zone_catalog.h"
 #include "place_list_model.h"
+#include "running_hour_texts.h"
 #include "window_placement.h"
 
 #include <QAbstractItemView>
@@ -19,6 +21,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,12 +35,22 @@ namespace {
 
 constexpr int listLength = 10;
 
-// A row of the form: its caption, named Label1, Label2... from the top, before its field.
-void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+// A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
+// field with what stands beside it).
+void addRow(QFormLayout* form, const QString& caption, QWidget* field,
+            QLayout* fieldRow = nullptr) {
     auto* label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label%1").arg(form->rowCount() + 1));
     label->setBuddy(field);
-    form->addRow(label, field);
+    if (fieldRow) {
+        form->addRow(label, fieldRow);
+    } else {
+        form->addRow(label, field);
+    }
+}
+
+FollowedPlace followedPlace(const CityPlace& place) {
+    return {place.placeName, place.where, place.zone};
 }
 
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
@@ -55,10 +68,11 @@ QLineEdit* addField(QFormLayout* form, const QString& name, const QString& capti
 
 // A dialog's window type, for the window system to keep it with the main window, above it and
 // transient for it; not modal.
-Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
+Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+             HourFollower* follower)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint),
-      places_(std::move(places)), knownZones_(knownTimeZoneIds()) {
+      places_(std::move(places)), knownZones_(knownTimeZoneIds()), follower_(follower) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Ville et date"));
     keepReachable(this);
@@ -86,7 +100,15 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
     dateJour->setAccessibleName(QStringLiteral("Date"));
     dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateJour->setCalendarPopup(true);
-    addRow(form, QStringLiteral("Date"), dateJour);
+    // Beside the date it replaces: the date of the planetary day running now.
+    Command2 = new QPushButton(QStringLiteral("Maintenant"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateJour, 1);
+    dateRow->addWidget(Command2);
+    addRow(form, QStringLiteral("Date"), dateJour, dateRow);
     latitude = addField(form, QStringLiteral("latitude"), QStringLiteral("Latitude"),
                         QStringLiteral("en degrés, nord positif"));
     longitude = addField(form, QStringLiteral("longitude"), QStringLiteral("Longitude"),
@@ -111,7 +133,9 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
-    // Wide enough for the line of an ordinary day, without cutting it.
+    // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
+    // goes beyond: the field then shows the line's end, the running hour, and the date field
+    // above it holds the day.
     resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
                                 "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
                                 "suivant 5 h 47 (Europe/Paris)")) +
@@ -124,6 +148,8 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places)
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
     credit->setFont(small);
+
+    connect(follower_, &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
@@ -176,6 +202,44 @@ void Form4::Command1_Click() {
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 QString::fromUtf8(request.place.zone.id())));
+    // Its hour is marked if the present falls within it.
+    if (follower_) {
+        follower_->watchTable(followedPlace(request.place), request.date, request.sky);
+    }
+}
+
+void Form4::Command2_Click() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return;
+    }
+    if (follower_) {
+        follower_->followNow(followedPlace(place));
+    }
+}
+
+// After "Maintenant", the date and the summary follow the present; a day asked for by its date
+// keeps the summary of that day.
+void Form4::showRunningHour(bool newDay) {
+    if (!follower_ || !follower_->followsNow()) {
+        return;
+    }
+    const RunningHour& running = follower_->running();
+    if (newDay) {
+        dateJour->showDate(running.date);
+    }
+    const QString summary = runningHourSummary(running, follower_->place().name,
+                                               QString::fromUtf8(follower_->place().zone.id()));
+    if (resume->text() != summary) {
+        resume->setText(summary);
+    }
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

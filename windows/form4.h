@@ -2,12 +2,12 @@
 // planetary hours from the sky.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 
 class QCompleter;
-class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace orvaline {
 
+class DateField;
+class HourFollower;
 class PlaceIndex;
 class PlaceListModel;
 struct Place;
@@ -28,10 +30,15 @@ class Form4 : public QWidget {
     Q_OBJECT
 
 public:
-    Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places);
+    // The follower is the main window's: "Maintenant" hands it the place, and the summary and
+    // the date follow what it finds.
+    Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+          HourFollower* follower);
 
 public slots:
     void Command1_Click();
+    // "Maintenant": the planetary day that holds the present, shown and followed.
+    void Command2_Click();
 
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
@@ -45,9 +52,11 @@ private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
+    void showRunningHour(bool newDay);
 
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;
+    QPointer<HourFollower> follower_;
     // The place whose fields the user last took, and the text "Ville" held then.
     const Place* pickedPlace_ = nullptr;
     QString pickedText_;
@@ -55,7 +64,8 @@ private:
     PlaceListModel* placeList_ = nullptr;
     QCompleter* placeCompleter_ = nullptr;
     QLineEdit* ville = nullptr;
-    QDateEdit* dateJour = nullptr;
+    DateField* dateJour = nullptr;
+    QPushButton* Command2 = nullptr;
     QLineEdit* latitude = nullptr;
     QLineEdit* longitude = nullptr;
     QLineEdit* fuseau = nullptr;

@@ -3,9 +3,10 @@
 #include "hour_panel.h"
 
 #include "boundary_cell.h"
-#include "boundary_line.h"
+#include "boundary_lines.h"
 #include "crisp_lines.h"
 #include "ruler_column.h"
+#include "running_hour_look.h"
 #include "twips.h"
 #include "window_label.h"
 
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QRegion>
 
 namespace orvaline {
 
@@ -51,16 +53,15 @@ SideTraits traitsOf(PanelSide side) {
             QStringLiteral("Planètes des heures de la nuit")};
 }
 
-// The name after "h" and "m" of the cells of each slot. Sunrise and sunset stand in both
-// panels, so their cells are pairs under one name, index 0 at the head of a panel and 1 at its
-// foot.
-QStringList cellSuffixes(const SideTraits& traits) {
-    QStringList suffixes{QStringLiteral("%1(0)").arg(traits.firstHourNumber)};
-    for (int slot = 1; slot < boundariesPerSide - 1; ++slot) {
-        suffixes.append(QString::number(traits.firstHourNumber + slot));
+// The name after "h" and "m" of the cells of a slot.
+QString cellSuffix(const SideTraits& traits, int slot) {
+    if (slot == 0) {
+        return QStringLiteral("%1(0)").arg(traits.firstHourNumber);
     }
-    suffixes.append(QStringLiteral("%1(1)").arg(traits.lastBoundaryNumber));
-    return suffixes;
+    if (slot == boundariesPerSide - 1) {
+        return QStringLiteral("%1(1)").arg(traits.lastBoundaryNumber);
+    }
+    return QString::number(traits.firstHourNumber + slot);
 }
 
 QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
@@ -70,12 +71,35 @@ QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
     return cell;
 }
 
-void addLine(QWidget* parent, int left, int right, int y) {
-    auto* line = new BoundaryLine(parent);
-    line->setGeometry(px(left), px(y), px(right - left), 1);
+void addLine(BoundaryLines* lines, int left, int right, int y) {
+    lines->addLine(QRect(px(left), px(y), px(right - left), 1));
+}
+
+void showAsRunning(QLabel* label, bool running) {
+    QFont font = label->font();
+    font.setBold(running);
+    label->setFont(font);
+    label->setAccessibleDescription(running ? runningHourDescription() : QString());
+}
+
+// The band behind a running hour: its row from the bar to the ruler column, and the start time's
+// cells, which stand on the row's top line, half above it.
+QRegion bandOf(int row) {
+    const int line = firstLine + rowPitch * row;
+    QRegion band(twipsRect(255, line, 2040 - 255, rowPitch));
+    band += twipsRect(960, line - 120, 1815 - 960, 255);
+    return band;
 }
 
 } // namespace
+
+QString hourCellName(PanelSide side, int slot) {
+    return QStringLiteral("h") + cellSuffix(traitsOf(side), slot);
+}
+
+QString minuteCellName(PanelSide side, int slot) {
+    return QStringLiteral("m") + cellSuffix(traitsOf(side), slot);
+}
 
 HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox(parent) {
     const SideTraits traits = traitsOf(layout.side);
@@ -103,21 +127,27 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
 
     for (int row = 0; row < RulerColumn::rowCount; ++row) {
         const int number = traits.firstHourNumber + row;
-        addLabel(this, QStringLiteral("Label%1").arg(number), QString::number(number),
-                 twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
+        hourNumbers_[row] = addLabel(
+            this, QStringLiteral("Label%1").arg(number), QString::number(number),
+            twipsRect(360, 720 + rowPitch * row, 255, 255), {.alignment = Qt::AlignHCenter});
     }
 
-    const QStringList suffixes = cellSuffixes(traits);
+    // Over the bar and the hour numbers, under the cells, as the lines' own widgets stood.
+    auto* lines = new BoundaryLines(this);
+    for (int slot = 0; slot < boundariesPerSide; ++slot) {
+        const int line = firstLine + rowPitch * slot;
+        addLine(lines, 240, 960, line);
+        addLine(lines, 1800, 2040, line);
+    }
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
-        addLine(this, 240, 960, line);
-        addLine(this, 1800, 2040, line);
-        const QString& suffix = suffixes.at(slot);
+        const QString suffix = cellSuffix(traits, slot);
         hourCells_[slot] =
             addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
-        addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
-                 QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
+        separators_[slot] =
+            addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
+                     QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
         minuteCells_[slot] =
             addCell(this, QStringLiteral("m") + suffix, twipsRect(1440, cellTop, 375, 255));
     }
@@ -128,13 +158,36 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
 }
 
 void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
-                               const std::u16string& rulerText) {
-    rulerColumn_->setText(QString::fromStdU16String(rulerText));
+                               Planet firstRuler) {
+    rulerColumn_->showRulers(firstRuler);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         hourCells_[slot]->setText(QString::fromStdU16String(boundaries[slot].hour.displayText()));
         minuteCells_[slot]->setText(
             QString::fromStdU16String(boundaries[slot].minute.displayText()));
     }
+}
+
+void HourPanel::highlightRow(int row) {
+    if (row < -1 || row >= RulerColumn::rowCount) {
+        row = -1;
+    }
+    if (row == highlightedRow_) {
+        return;
+    }
+    auto mark = [this](int marked, bool running) {
+        if (marked < 0) {
+            return;
+        }
+        showAsRunning(hourNumbers_[marked], running);
+        showAsRunning(hourCells_[marked], running);
+        showAsRunning(separators_[marked], running);
+        showAsRunning(minuteCells_[marked], running);
+        update(bandOf(marked));
+    };
+    mark(highlightedRow_, false);
+    highlightedRow_ = row;
+    mark(highlightedRow_, true);
+    rulerColumn_->highlightRow(row);
 }
 
 // The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its
@@ -154,6 +207,12 @@ void HourPanel::paintEvent(QPaintEvent*) {
     painter.fillRect(titleRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(titleRect, Qt::AlignCenter, title());
+
+    if (highlightedRow_ >= 0) {
+        for (const QRect& part : bandOf(highlightedRow_)) {
+            painter.fillRect(part, runningHourBand());
+        }
+    }
 }
 
 } // namespace orvaline

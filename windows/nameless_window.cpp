@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-// Qt's X11 interface exists only in a Qt built for X11, xcb's headers only where installed.
-#if defined(ORVALINE_WITH_XCB) && QT_CONFIG(xcb)
+// Qt's X11 interface exists only in a Qt built for X11.
+#if QT_CONFIG(xcb)
 #define ORVALINE_X11 1
 #include <cstdlib>
 #include <xcb/xcb.h>

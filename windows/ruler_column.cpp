@@ -2,19 +2,25 @@
 // row pitch. Fonts differ here, so each name gets its own row instead; the text stays one string.
 #include "ruler_column.h"
 
+#include "running_hour_look.h"
 #include "window_fonts.h"
 #include "window_label.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace orvaline {
 
 namespace {
 constexpr qreal rulerPointSize = 12.75;
-const QStringList widestNames{QStringLiteral("Saturne"), QStringLiteral("Jupiter"),
-                              QStringLiteral("Mercure"), QStringLiteral("Soleil"),
-                              QStringLiteral("V\u00e9nus")};
+// Below this the names grow hard to read; a name cut at its end reads better than none.
+constexpr qreal smallestPointSize = 6;
+
+QString nameOf(Planet planet) {
+    const std::u16string_view name = planetName(planet);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 // How far a name's first glyph reaches left of where the name starts ("J", "V" in some faces).
 int leftOverhang(const QFont& font, const QString& name) {
@@ -48,7 +54,7 @@ RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, i
 
     for (int row = 0; row < rowCount; ++row) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("row%1").arg(row + 1));
+        label->setObjectName(rowName(row));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setTextFormat(Qt::PlainText);
@@ -57,35 +63,70 @@ RulerColumn::RulerColumn(const QString& accessibleName, const QRect& geometry, i
     }
 }
 
-void RulerColumn::setText(const QString& text) {
+QString RulerColumn::rowName(int row) {
+    return QStringLiteral("row%1").arg(row + 1);
+}
+
+void RulerColumn::showRulers(Planet first) {
     if (!fontFitted_) {
         fitFontToWidth();
         fontFitted_ = true;
     }
-    text_ = text;
-    const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const HourRulers planets = rulerSequence(first);
     for (int row = 0; row < rowCount; ++row) {
-        const QString name = row < names.size() ? names[row] : QString();
-        rows_[row]->setContentsMargins(leftOverhang(font(), name), 0, 0, 0);
+        const QString name = nameOf(planets[static_cast<std::size_t>(row)]);
         rows_[row]->setText(name);
+        showRowLook(row, row == highlightedRow_);
     }
-    setAccessibleDescription(text);
+    const std::u16string_view text = rulerText(first);
+    text_ = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    setAccessibleDescription(text_);
+}
+
+void RulerColumn::highlightRow(int row) {
+    if (row < -1 || row >= rowCount) {
+        row = -1;
+    }
+    const int previous = highlightedRow_;
+    highlightedRow_ = row;
+    if (previous >= 0) {
+        showRowLook(previous, false);
+    }
+    if (row >= 0) {
+        showRowLook(row, true);
+    }
+}
+
+// The face is already a black weight: bold is asked for only where the name still fits the
+// column with it, so that no name is ever cut.
+void RulerColumn::showRowLook(int row, bool highlighted) {
+    QLabel* label = rows_[row];
+    QFont look = font();
+    if (highlighted) {
+        QFont bold = look;
+        bold.setBold(true);
+        if (inkWidth(bold, label->text()) <= width()) {
+            look = bold;
+        }
+    }
+    label->setFont(look);
+    label->setContentsMargins(leftOverhang(look, label->text()), 0, 0, 0);
+    label->setAutoFillBackground(highlighted);
+    if (highlighted) {
+        QPalette band = label->palette();
+        band.setColor(QPalette::Window, runningHourBand());
+        label->setPalette(band);
+    }
+    label->setAccessibleDescription(highlighted ? runningHourDescription() : QString());
 }
 
 void RulerColumn::fitFontToWidth() {
-    QFont font = this->font();
-    auto widest = [&font] {
-        int most = 0;
-        for (const QString& name : widestNames) {
-            most = std::max(most, inkWidth(font, name));
-        }
-        return most;
-    };
     // A stand-in font may be wider than Arial Black; shrink it rather than clip a name.
-    while (widest() > width() && font.pointSizeF() > 6) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    setFont(font);
+    setFont(shrunkToFit(font(), smallestPointSize, [this](const QFont& font) {
+        return std::ranges::all_of(chaldeanOrder, [&](Planet planet) {
+            return inkWidth(font, nameOf(planet)) <= width();
+        });
+    }));
 }
 
 } // namespace orvaline

@@ -1,6 +1,8 @@
 // A column that names the planet of each hour row, one name per row, whatever font was found.
 #pragma once
 
+#include "orvaline/rulers.h"
+
 #include <QFrame>
 #include <QList>
 #include <QString>
@@ -13,21 +15,30 @@ class RulerColumn : public QFrame {
     Q_OBJECT
 
 public:
-    static constexpr int rowCount = 12;
+    static constexpr int rowCount = hoursPerSide;
 
     RulerColumn(const QString& accessibleName, const QRect& geometry, int rowHeight,
                 QWidget* parent);
 
+    // The object name of row `row`, counted from 0: "row1" at the top.
+    static QString rowName(int row);
+
+    // The ruler text the column shows, one string as the table keeps it.
     QString text() const { return text_; }
-    // Space-separated names; the n-th name goes to row n.
-    void setText(const QString& text);
+    // Twelve hours walked from `first`: row n names the planet of the n-th hour.
+    void showRulers(Planet first);
+    // The row of the running hour, on the band colour and in bold where bold fits; -1 for none.
+    void highlightRow(int row);
 
 private:
     void fitFontToWidth();
 
     QString text_;
     QList<QLabel*> rows_;
+    void showRowLook(int row, bool highlighted);
+
     bool fontFitted_ = false;
+    int highlightedRow_ = -1;
 };
 
 } // namespace orvaline

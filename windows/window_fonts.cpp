@@ -60,4 +60,13 @@ QFont serifFont(qreal pointSize) {
     return font;
 }
 
+QFont shrunkToFit(QFont font, qreal smallestPointSize,
+                  const std::function<bool(const QFont&)>& fits) {
+    constexpr qreal step = 0.25;
+    while (!fits(font) && font.pointSizeF() - step >= smallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - step);
+    }
+    return font;
+}
+
 } // namespace orvaline

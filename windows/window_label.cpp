@@ -1,7 +1,9 @@
-// Labels keep the box of the form they come from: the windows lay out nothing themselves. The
+// Labels keep the box of the form they come from rather than a place a layout would choose. The
 // fonts that stand in for the form's faces are wider or taller on some machines, so a label whose
 // text would be cut in its box takes a smaller size of its font instead, as the ruler columns do.
 #include "window_label.h"
+
+#include "window_fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,7 +16,6 @@ namespace orvaline {
 namespace {
 
 constexpr qreal smallestPointSize = 5;
-constexpr qreal pointSizeStep = 0.25;
 
 // The part of the label's width that shows: inside its container, and left of a control that the
 // window lays over the label's right end.
@@ -37,12 +38,14 @@ struct TextExtent {
     int height = 0;      // from the top of the first line to the lowest ink of the last
 };
 
+// A text that a label shows on one line: no wrapping, and no line break of its own.
+bool isOneLine(const QString& text, bool wrap) {
+    return !wrap && !text.contains(QLatin1Char('\n')) && !text.contains(QChar::LineSeparator) &&
+           !text.contains(QChar::ParagraphSeparator);
+}
+
 TextExtent extentOf(const QString& text, const QFont& font, int wrapWidth, bool wrap) {
     const QFontMetrics metrics(font);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
     TextExtent extent;
     int right = 0;
     int top = 0;
@@ -50,24 +53,37 @@ TextExtent extentOf(const QString& text, const QFont& font, int wrapWidth, bool 
     // Lines stand where a label's painter puts them: each one whole pixel below the leading
     // after the line before.
     qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrapWidth);
+    auto takeLine = [&](const QString& shown, qreal ascent, bool first) {
         y = std::ceil(y + metrics.leading());
-        const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
         const QRect ink = inkBounds(font, shown);
-        const int baseline = qRound(y + line.ascent());
+        const int baseline = qRound(y + ascent);
         extent.leftOverhang = std::max(extent.leftOverhang, -ink.left());
         right = std::max({right, metrics.horizontalAdvance(shown), ink.right() + 1});
-        if (line.lineNumber() == 0) {
+        if (first) {
             top = baseline + ink.top();
         }
         // A line's descent holds ink only under letters that reach below the baseline, so it
         // is the ink that must fit, not the whole line.
         bottom = std::max(bottom, baseline + ink.bottom() + 1);
-        y += line.height();
+    };
+    if (isOneLine(text, wrap)) {
+        // Most labels: the one line is the whole text, and laying it out would only shape it
+        // once more.
+        takeLine(text.trimmed(), QFontMetricsF(font).ascent(), true);
+    } else {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth);
+            takeLine(text.mid(line.textStart(), line.textLength()).trimmed(), line.ascent(),
+                     line.lineNumber() == 0);
+            y += line.height();
+        }
+        layout.endLayout();
     }
-    layout.endLayout();
     extent.width = extent.leftOverhang + right;
     extent.topOverhang = std::max(0, -top);
     extent.height = extent.topOverhang + bottom;
@@ -78,20 +94,15 @@ TextExtent extentOf(const QString& text, const QFont& font, int wrapWidth, bool 
 // right and down by the overhang of its first glyphs.
 void fitText(QLabel* label, int coveredFrom) {
     const int width = shownWidth(label, coveredFrom);
-    QFont font = label->font();
     TextExtent extent;
-    for (;;) {
+    const QFont font = shrunkToFit(label->font(), smallestPointSize, [&](const QFont& font) {
         extent = extentOf(label->text(), font, label->width(), label->wordWrap());
         if (extent.leftOverhang > 0) {
             extent = extentOf(label->text(), font, label->width() - extent.leftOverhang,
                               label->wordWrap());
         }
-        const bool fits = extent.width <= width && extent.height <= label->height();
-        if (fits || font.pointSizeF() - pointSizeStep < smallestPointSize) {
-            break;
-        }
-        font.setPointSizeF(font.pointSizeF() - pointSizeStep);
-    }
+        return extent.width <= width && extent.height <= label->height();
+    });
     if (font != label->font()) {
         label->setFont(font);
     }

@@ -1,4 +1,4 @@
-// The one way the three windows put a fixed-size label on a form: its name, text, box in pixels
+// The one way the windows put a fixed-size label on a form: its name, text, box in pixels
 // and the few looks that differ between windows.
 #pragma once
 

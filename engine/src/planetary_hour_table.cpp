@@ -48,6 +48,7 @@ PlanetaryHourTable computeHourTable(const SunEntry& entry, Weekday weekday) {
     const RulerTexts rulers = rulerTexts(weekday);
     table.dayRulerText = std::u16string(rulers.day);
     table.nightRulerText = std::u16string(rulers.night);
+    table.weekday = weekday;
     return table;
 }
 

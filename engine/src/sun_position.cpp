@@ -7,6 +7,7 @@
 
 #include "astro_time.h"
 #include "earth_orbit.h"
+#include "sun_altitude.h"
 
 #include <cmath>
 
@@ -128,13 +129,8 @@ double sunAltitudeDegrees(GeoPosition where, double instant) {
     const double hourAngle = radians(meanSiderealDegrees(instant) + sun.equationOfEquinoxesDegrees +
                                      where.longitudeDegrees - sun.rightAscensionDegrees);
     const double latitude = radians(where.latitudeDegrees);
-    const double declination = radians(sun.declinationDegrees);
-    const double geocentric =
-        std::asin(std::sin(latitude) * std::sin(declination) +
-                  std::cos(latitude) * std::cos(declination) * std::cos(hourAngle));
-    // Seen from the surface rather than the centre, the Sun stands lower by its parallax.
-    const double parallax = radians(8.794143 / 3600.0) / sun.distanceAu;
-    return astro::degrees(geocentric - parallax * std::cos(geocentric));
+    return astro::sunAltitudeDegrees(std::sin(latitude), std::cos(latitude),
+                                     radians(sun.declinationDegrees), hourAngle, sun.distanceAu);
 }
 
 } // namespace orvaline

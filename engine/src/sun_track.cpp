@@ -6,6 +6,7 @@
 #include "astro_time.h"
 #include "orvaline/sun_events.h"
 #include "orvaline/sun_position.h"
+#include "sun_altitude.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ const SunTrack::Node& SunTrack::node(std::size_t index) {
             apparentSun(firstNode_ + nodeSpacing * static_cast<double>(nodes_.size()));
         double origin = sun.rightAscensionDegrees - sun.equationOfEquinoxesDegrees;
         if (nodes_.empty()) {
-            parallax_ = 8.794143 / 3600.0 / sun.distanceAu;
+            distanceAu_ = sun.distanceAu;
         } else {
             // Keep the right ascension continuous across 0 h so that it interpolates.
             origin += 360.0 * std::round((nodes_.back().hourAngleOrigin - origin) / 360.0);
@@ -62,11 +63,9 @@ double SunTrack::heightAboveHorizon(double instant) {
                                               w2 * c.declination + w3 * d.declination);
 
     const double hourAngle = astro::radians(meanSiderealDegrees(instant) + longitude_ - origin);
-    const double sinAltitude = sinLatitude_ * std::sin(declination) +
-                               cosLatitude_ * std::cos(declination) * std::cos(hourAngle);
-    const double altitude = astro::degrees(std::asin(sinAltitude));
-    const double cosAltitude = std::sqrt(std::max(0.0, 1 - sinAltitude * sinAltitude));
-    return altitude - parallax_ * cosAltitude - sunriseAltitudeDegrees;
+    return astro::sunAltitudeDegrees(sinLatitude_, cosLatitude_, declination, hourAngle,
+                                     distanceAu_) -
+           sunriseAltitudeDegrees;
 }
 
 } // namespace orvaline

@@ -29,7 +29,7 @@ private:
     double sinLatitude_;
     double cosLatitude_;
     double firstNode_;
-    double parallax_ = 0;
+    double distanceAu_ = 1; // the first day's, which the few days after keep
     std::vector<Node> nodes_;
 };
 

@@ -75,10 +75,13 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         }
         result.table.dayBoundaries[k] = *dayStart;
         result.table.nightBoundaries[k] = *nightStart;
+        result.boundaryInstants[k] = instants.day[k];
+        result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
     }
     const RulerTexts rulers = rulerTexts(result.weekday);
     result.table.dayRulerText = std::u16string(rulers.day);
     result.table.nightRulerText = std::u16string(rulers.night);
+    result.table.weekday = result.weekday;
     return result;
 }
 

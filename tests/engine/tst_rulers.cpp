@@ -50,6 +50,8 @@ class TestRulers : public QObject {
 private slots:
     void table_data();
     void table();
+    void planetsOfTheHoursMatchTheTexts_data();
+    void planetsOfTheHoursMatchTheTexts();
     void textIsTwelvePlanetNames_data();
     void textIsTwelvePlanetNames();
     void walkRunsThroughDayAndNight_data();
@@ -87,6 +89,31 @@ void TestRulers::table() {
     QFETCH(QString, night);
     QCOMPARE(dayText(weekday), day);
     QCOMPARE(nightText(weekday), night);
+}
+
+// The main window names each row from the planets, not from the texts: both must tell the same
+// hours.
+void TestRulers::planetsOfTheHoursMatchTheTexts_data() {
+    table_data();
+}
+
+void TestRulers::planetsOfTheHoursMatchTheTexts() {
+    QFETCH(Weekday, weekday);
+    QFETCH(QString, day);
+    QFETCH(QString, night);
+    const orvaline::FirstRulers first = orvaline::firstRulers(weekday);
+    QCOMPARE(first.day, orvaline::dayRuler(weekday));
+    auto names = [](orvaline::Planet from) {
+        QStringList names;
+        for (const orvaline::Planet planet : orvaline::rulerSequence(from)) {
+            names.append(q(orvaline::planetName(planet)));
+        }
+        return names;
+    };
+    QCOMPARE(names(first.day), day.split(u' '));
+    QCOMPARE(names(first.night), night.split(u' '));
+    QCOMPARE(q(orvaline::rulerText(first.day)), day);
+    QCOMPARE(q(orvaline::rulerText(first.night)), night);
 }
 
 void TestRulers::textIsTwelvePlanetNames_data() {

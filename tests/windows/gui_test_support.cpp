@@ -217,6 +217,19 @@ QString Session::finish() {
     return problems.join(QLatin1Char('\n'));
 }
 
+void GuiTestCase::init() {
+    if (!startsTheProgramForEachTest()) {
+        return;
+    }
+    const QString problem = session_.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void GuiTestCase::cleanup() {
+    const QString problems = session_.finish();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
 // --- finding things -----------------------------------------------------------------------------
 
 QAction* menuAction(orvaline::Form1* form1, const QString& objectName) {

@@ -111,6 +111,24 @@ private:
     ModalWatcher watcher_;
 };
 
+// The fixture of every GUI suite, their init() and cleanup(): before each test the program starts
+// as main() starts it; after it, the test fails if it left a modal dialog or a popup open, let a
+// modal dialog open that it did not expect, or left a top-level window behind once the main
+// window is gone, as Qt's own widget tests fail one that leaves a top-level widget.
+class GuiTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    // False in a suite whose tests start the program themselves, or only in a child process.
+    virtual bool startsTheProgramForEachTest() const { return true; }
+
+    Session session_;
+
+private slots:
+    void init();
+    void cleanup();
+};
+
 // --- finding things -----------------------------------------------------------------------------
 
 QAction* menuAction(orvaline::Form1* form1, const QString& objectName);

@@ -1,6 +1,8 @@
 // A paint engine that keeps the text items it is given and ignores everything else.
 #include "painted_text.h"
 
+#include "shaped_text.h"
+
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -82,7 +84,9 @@ private:
 PaintedText paintedText(QWidget* widget) {
     PaintedText record;
     RecordingDevice device(widget->size(), record);
+    const qint64 shapedBefore = shapedCharacters();
     widget->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    record.shapedCharacters = shapedCharacters() - shapedBefore;
     return record;
 }
 

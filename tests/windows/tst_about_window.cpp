@@ -36,12 +36,10 @@ QStringList contents(QWidget* form3) {
 
 } // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void createdByTheFirstQuestionMark();
     void frameless420x308WithABorder();
@@ -70,20 +68,7 @@ private slots:
     void bannerNotPaintedOver();
     void quitterInEveryStateOfTheAboutWindow_data();
     void quitterInEveryStateOfTheAboutWindow();
-
-private:
-    Session session_;
 };
-
-void AboutWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void AboutWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void AboutWindowTest::createdByTheFirstQuestionMark() {
     // Nothing but the main window at start.
@@ -530,9 +515,13 @@ void AboutWindowTest::iconsOfTheMainAndInputWindows() {
     const QList<QSize> sizes = sun.availableSizes();
     QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
              "the sun has no 16 x 16 or 32 x 32 image");
-    // The sun comes from the resources, images drawn at each size.
-    QCOMPARE(sun.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(":/icons/sun-32.png")).convertToFormat(QImage::Format_ARGB32));
+    // The sun is the artwork's images drawn at each size, pixel for pixel.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(sun.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(ORVALINE_ICON_FILES_DIR "/sun-%1.png").arg(size))
+                     .convertToFormat(QImage::Format_ARGB32));
+    }
     // It is transparent around the disc.
     QCOMPARE(qAlpha(sun.pixmap(32, 32).toImage().pixel(0, 0)), 0);
 

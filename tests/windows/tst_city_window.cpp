@@ -132,23 +132,6 @@ QStringList listEntries(QWidget* form4) {
     return entries;
 }
 
-// "name=text" for the 52 cells of a table, in the order of cellNames().
-QStringList cellsOf(const orvaline::PlanetaryHourTable& table) {
-    QStringList values;
-    for (const auto* side : {&table.dayBoundaries, &table.nightBoundaries}) {
-        for (const orvaline::HourBoundary& boundary : *side) {
-            values << QString::fromStdU16String(boundary.hour.displayText())
-                   << QString::fromStdU16String(boundary.minute.displayText());
-        }
-    }
-    const QStringList names = cellNames();
-    QStringList cells;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        cells.append(names[i] + QLatin1Char('=') + values.value(i));
-    }
-    return cells;
-}
-
 // The boundaries of a day, from sunrise, sunset and next sunrise given as POSIX seconds: twelve
 // equal parts of each span, each shown as the local clock shows it then, to the nearest minute.
 // Every boundary may read as either of the minutes that `tolerance` seconds on either side of it
@@ -222,12 +205,10 @@ QString unknownZone(const QString& shown) {
 
 } // namespace
 
-class CityWindowTest : public QObject {
+class CityWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void windowAndControls();
     void accessibleNames_data();
@@ -273,19 +254,7 @@ private slots:
 
 private:
     QWidget* openWithAnAcceptedTable();
-
-    Session session_;
 };
-
-void CityWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void CityWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void CityWindowTest::windowAndControls() {
     orvaline::Form1* form1 = session_.form1();
@@ -840,12 +809,7 @@ void CityWindowTest::screenReaderFillsAndPresses() {
     const orvaline::Place* paris = firstPlace(QStringLiteral("Paris"));
     QVERIFY(paris);
     QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), paris->timeZoneId);
-    const orvaline::SkyHourTable sky =
-        orvaline::computeSkyHourTable(orvaline::GeoPosition{paris->latitude, paris->longitude},
-                                      QTimeZone(paris->timeZoneId.toUtf8()), QDate(2027, 12, 21));
-    QCOMPARE(sky.verdict, orvaline::SunDayVerdict::Found);
-    QCOMPARE(shownCells(form1), cellsOf(sky.table));
-    // Paris at the fixture's coordinates: the cells are astronomy-engine's day too.
+    // Paris at the fixture's coordinates: the cells are astronomy-engine's day.
     QCOMPARE(readingProblems(shownCells(form1),
                              boundaryReadings(QTimeZone("Europe/Paris"), 1829374866.765,
                                               1829404556.251, 1829461297.447, 10.0)),
@@ -930,35 +894,26 @@ void CityWindowTest::calculation() {
 
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
 
-    // The same table as the sky gives for that place and day, all 52 cells and both columns.
-    orvaline::GeoPosition where;
     QTimeZone zone;
     QString name;
     if (ville.isEmpty()) {
-        where = {readDegrees(place[0]), readDegrees(place[1])};
         zone = QTimeZone(place[2].trimmed().toUtf8());
     } else {
         const orvaline::Place* found = firstPlace(ville);
         QVERIFY(found);
-        where = {found->latitude, found->longitude};
         zone = QTimeZone(found->timeZoneId.toUtf8());
         name = found->name;
     }
-    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(where, zone, date);
-    QCOMPARE(sky.verdict, orvaline::SunDayVerdict::Found);
     const QStringList shown = shownCells(form1);
-    QCOMPARE(shown, cellsOf(sky.table));
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(frenchWeekday(date)));
     QCOMPARE(rulerText(form1, QStringLiteral("Text2")), nightRulerTextOf(frenchWeekday(date)));
     QCOMPARE(rulerRows(form1, QStringLiteral("Text2")),
              nightRulerTextOf(frenchWeekday(date)).split(' '));
-    // And the cells agree with a reference computed elsewhere, each in the clock time that
-    // holds at it, across a change of daylight-saving time too.
-    if (!reference.isEmpty()) {
-        QCOMPARE(readingProblems(shown, boundaryReadings(zone, reference[0], reference[1],
-                                                         reference[2], tolerance)),
-                 QString());
-    }
+    // All 52 cells agree with a reference computed elsewhere, each in the clock time that holds
+    // at it, across a change of daylight-saving time too.
+    QCOMPARE(readingProblems(shown, boundaryReadings(zone, reference[0], reference[1], reference[2],
+                                                     tolerance)),
+             QString());
 
     // The city window stays in front with its fields; the main window is not raised.
     QVERIFY(form4->isVisible());

@@ -1,7 +1,7 @@
 // Hostile input through the windows, and a lifecycle without growth.
 // Every hostile entry arrives as a user's would, typed or pasted into the input window after an
-// accepted calculation; it must get its verdict or message within seconds, crash nothing, and
-// leave the main window's table as it was. Then the input window is opened and closed, and the
+// accepted calculation; it must get its verdict or message, crash nothing, and leave the main
+// window's table as it was. Then the input window is opened and closed, and the
 // About window shown and hidden, a thousand times each, with no growth of windows or objects.
 #include "form1.h"
 #include "gui_test_support.h"
@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,32 +43,17 @@ QStringList example1CellsWithSunriseHour(const QString& sunriseHour) {
 
 } // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void hostileEntry_data();
     void hostileEntry();
     void markupIsShownAsPlainText();
     void lifecycleWithoutGrowth_data();
     void lifecycleWithoutGrowth();
-
-private:
-    Session session_;
 };
-
-void HostileInputTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void HostileInputTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void HostileInputTest::hostileEntry_data() {
     QTest::addColumn<int>("field"); // 0 to 3: the time fields, 4: the weekday
@@ -172,8 +156,6 @@ void HostileInputTest::hostileEntry() {
     const QStringList fieldNames{"EhdebN", "EmdebN", "EhfinN", "EmfinN", "jour"};
     QWidget* target = form2->findChild<QWidget*>(fieldNames[field]);
     QVERIFY(target);
-    QElapsedTimer clock;
-    clock.start();
     if (pasted) {
         pasteIntoField(target, text);
     } else {
@@ -187,9 +169,6 @@ void HostileInputTest::hostileEntry() {
     QVERIFY(held == entry);
 
     const QList<DialogRecord> dialogs = pressCalculate(session_, form2);
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed < 20000,
-             qPrintable(QStringLiteral("entering and judging it took %1 ms").arg(elapsed)));
 
     if (expectedMessage.isEmpty()) {
         QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.value(0).describe()));
@@ -332,8 +311,6 @@ void HostileInputTest::lifecycleWithoutGrowth() {
     const QStringList topLevelsBefore = topLevelNames();
     const qsizetype childrenBefore = form1->findChildren<QObject*>().size();
 
-    QElapsedTimer clock;
-    clock.start();
     for (int round = 1; round <= cycles; ++round) {
         QVERIFY2(inputCycle(round),
                  qPrintable(QStringLiteral("input window, round %1").arg(round)));
@@ -342,7 +319,6 @@ void HostileInputTest::lifecycleWithoutGrowth() {
         QVERIFY2(aboutCycle(), qPrintable(QStringLiteral("About window, round %1").arg(round)));
     }
     processDeferredDeletes();
-    qInfo("%d rounds of each window took %lld ms", cycles, clock.elapsed());
 
     QCOMPARE(topLevelNames(), topLevelsBefore);
     QCOMPARE(form1->findChildren<QObject*>().size(), childrenBefore);

@@ -66,12 +66,10 @@ public:
 
 } // namespace
 
-class InputWindowTest : public QObject {
+class InputWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void acceptedCalculation_data();
     void acceptedCalculation();
@@ -110,19 +108,7 @@ private:
     QWidget* openAndCalculate(const QString& sunriseHour, const QString& sunriseMinutes,
                               const QString& sunsetHour, const QString& sunsetMinutes,
                               const QString& weekday);
-
-    Session session_;
 };
-
-void InputWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void InputWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 QWidget* InputWindowTest::openAndCalculate(const QString& sunriseHour,
                                            const QString& sunriseMinutes, const QString& sunsetHour,

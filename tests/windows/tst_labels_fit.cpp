@@ -119,32 +119,17 @@ QStringList cutLabels(QWidget* window) {
 
 } // namespace
 
-class LabelsFitTest : public QObject {
+class LabelsFitTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void nothingIsCut_data();
     void nothingIsCut();
     void questionsShrinkForAWiderFont();
     void rulerColumnShrinksNamesTooWide_data();
     void rulerColumnShrinksNamesTooWide();
-
-private:
-    Session session_;
 };
-
-void LabelsFitTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void LabelsFitTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void LabelsFitTest::nothingIsCut_data() {
     QTest::addColumn<QString>("window");
@@ -222,7 +207,7 @@ void LabelsFitTest::rulerColumnShrinksNamesTooWide() {
     const int width = widest * percent / 100;
     auto* column = new orvaline::RulerColumn(
         QStringLiteral("Planètes"), QRect(0, 0, width, rowHeight * 12), rowHeight, &container);
-    column->setText(dayRulerTextOf(QStringLiteral("Samedi")));
+    column->showRulers(orvaline::Planet::Saturne);
     QVERIFY2(column->font().pointSizeF() < asked.pointSizeF(),
              qPrintable(QString::number(column->font().pointSizeF())));
     // Every name shows whole in its row.

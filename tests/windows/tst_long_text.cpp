@@ -1,9 +1,10 @@
 // Very long texts cost no more to show than short ones. A field of the input or the city window
 // holding a pasted million characters, and a main-window cell showing one, lay out for one paint
 // only the few characters round what they show, while the text itself (what the press judges and
-// what a screen reader reads) stays whole. The count of painted characters stands for the time a
-// paint takes: a paint that laid out the whole text again, at every blink of the cursor, would hand
-// it all on.
+// what a screen reader reads) stays whole. The counts of painted and of measured characters stand
+// for the time a paint takes: a paint that laid out the whole text again, at every blink of the
+// cursor, would hand it all on, and one that measured it all to see whether it fits would shape
+// it all.
 #include "form1.h"
 #include "gui_test_support.h"
 #include "painted_text.h"
@@ -42,31 +43,16 @@ QString accessibleName(QWidget* widget) {
 
 } // namespace
 
-class LongTextTest : public QObject {
+class LongTextTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void fieldPaintsOnlyRoundTheCursor_data();
     void fieldPaintsOnlyRoundTheCursor();
     void cellPaintsOnlyWhatFits_data();
     void cellPaintsOnlyWhatFits();
-
-private:
-    Session session_;
 };
-
-void LongTextTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void LongTextTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void LongTextTest::fieldPaintsOnlyRoundTheCursor_data() {
     QTest::addColumn<QString>("window"); // Form2, the input window, or Form4, the city window
@@ -119,6 +105,9 @@ void LongTextTest::fieldPaintsOnlyRoundTheCursor() {
     QVERIFY2(painted.characters <= fewCharacters,
              qPrintable(QStringLiteral("one paint of the field laid out %1 characters")
                             .arg(painted.characters)));
+    QVERIFY2(painted.shapedCharacters <= fewCharacters,
+             qPrintable(QStringLiteral("one paint of the field measured %1 characters")
+                            .arg(painted.shapedCharacters)));
     // What is painted is the text round the cursor, as it stands.
     const QString shown = painted.joined();
     if (home) {
@@ -169,6 +158,11 @@ void LongTextTest::cellPaintsOnlyWhatFits() {
     QVERIFY2(painted.characters <= fewCharacters,
              qPrintable(QStringLiteral("one paint of the cell laid out %1 characters")
                             .arg(painted.characters)));
+    // Nor does it measure the whole text to find out that it does not fit.
+    QVERIFY2(painted.shapedCharacters > 0, "the cell measured no text");
+    QVERIFY2(painted.shapedCharacters <= fewCharacters,
+             qPrintable(QStringLiteral("one paint of the cell measured %1 characters")
+                            .arg(painted.shapedCharacters)));
     // It shows the start of the text and says that it goes on.
     const QString shown = painted.joined();
     QVERIFY2(shown.startsWith(QLatin1Char('0')), qPrintable(shown));

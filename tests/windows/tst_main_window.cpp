@@ -2,6 +2,7 @@
 // fixed texts, empty cells at start, ruler columns whose names stand level with their hour rows
 // and take no focus, a table that arrives without raising the window, and what a screen reader
 // is told.
+#include "boundary_lines.h"
 #include "form1.h"
 #include "gui_test_support.h"
 #include "pixel_colours.h"
@@ -76,12 +77,10 @@ QStringList splitNames(const QString& rulerText) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void titleAndClientArea();
     void fixedSizeWithoutMaximiseButton();
@@ -111,19 +110,7 @@ private slots:
 private:
     // Runs the first example day (or another entry) through the input window.
     bool calculate(const QString& weekday = QStringLiteral("Lundi"));
-
-    Session session_;
 };
-
-void MainWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void MainWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 bool MainWindowTest::calculate(const QString& weekday) {
     QWidget* form2 = openInputWindow(session_.form1());
@@ -454,12 +441,9 @@ void MainWindowTest::panelInside() {
 
     // The boundary lines: for each slot a left piece from the bar to the hour cell and a right
     // piece from the minute cell to the ruler column.
-    QList<QRect> lines;
-    for (QFrame* line : frame->findChildren<QFrame*>()) {
-        if (line->frameShape() == QFrame::HLine) {
-            lines.append(line->geometry());
-        }
-    }
+    auto* drawn = frame->findChild<orvaline::BoundaryLines*>();
+    QVERIFY(drawn);
+    const QList<QRect> lines = drawn->lines();
     QCOMPARE(lines.size(), 26);
     for (int slot = 0; slot < 13; ++slot) {
         const int y = pixels(600 + 360 * slot);

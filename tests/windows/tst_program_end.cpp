@@ -14,35 +14,17 @@
 
 using namespace guitest;
 
-class ProgramEndTest : public QObject {
+class ProgramEndTest : public GuiTestCase {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+protected:
+    // Each row ends a program of its own, in a child process; the parent only starts them.
+    bool startsTheProgramForEachTest() const override { return runningAsChildRow(); }
 
+private slots:
     void userEndsTheProgram_data();
     void userEndsTheProgram();
-
-private:
-    Session session_;
 };
-
-void ProgramEndTest::init() {
-    if (!runningAsChildRow()) {
-        return;
-    }
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void ProgramEndTest::cleanup() {
-    if (!runningAsChildRow()) {
-        return;
-    }
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 void ProgramEndTest::userEndsTheProgram_data() {
     QTest::addColumn<QString>("how");    // "menu", "action" or "close button"

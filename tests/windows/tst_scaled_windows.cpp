@@ -2,7 +2,7 @@
 // two device pixels thick on every side, with no light strip beside it; the banner is the fine
 // drawing and is not painted over; and a window wider than the (scaled) screen keeps its frame's
 // left edge on the screen.
-#include "boundary_line.h"
+#include "boundary_lines.h"
 #include "form1.h"
 #include "gui_test_support.h"
 #include "pixel_colours.h"
@@ -21,13 +21,11 @@ constexpr int scale = 2;
 
 } // namespace
 
-class ScaledWindowsTest : public QObject {
+class ScaledWindowsTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void boundaryLines_data();
     void boundaryLines();
@@ -37,23 +35,10 @@ private slots:
     void fineBannerShownWhole();
     void largerThanTheScreen_data();
     void largerThanTheScreen();
-
-private:
-    Session session_;
 };
 
 void ScaledWindowsTest::initTestCase() {
     QCOMPARE(qApp->devicePixelRatio(), qreal(scale));
-}
-
-void ScaledWindowsTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void ScaledWindowsTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void ScaledWindowsTest::boundaryLines_data() {
@@ -73,16 +58,17 @@ void ScaledWindowsTest::boundaryLines() {
     QWidget* frame = panel(session_.form1(), panelName);
     QVERIFY(frame);
     const int y = pixels(600 + 360 * slot);
-    orvaline::BoundaryLine* line = nullptr;
-    for (auto* candidate : frame->findChildren<orvaline::BoundaryLine*>()) {
-        if (candidate->geometry().topLeft() == QPoint(pixels(left), y)) {
-            line = candidate;
+    auto* lines = frame->findChild<orvaline::BoundaryLines*>();
+    QVERIFY(lines);
+    QRect r;
+    for (const QRect& candidate : lines->lines()) {
+        if (candidate.topLeft() == QPoint(pixels(left), y)) {
+            r = candidate;
         }
     }
-    QVERIFY(line);
-    const QString ink = line->palette().color(line->foregroundRole()).name();
+    QVERIFY(!r.isNull());
+    const QString ink = lines->palette().color(lines->foregroundRole()).name();
     const QImage image = frame->grab().toImage();
-    const QRect r = line->geometry();
     // Both device rows of the line's pixel row, from its first column to its last.
     for (int x = scale * r.left(); x < scale * (r.right() + 1); ++x) {
         QCOMPARE(colourNames(image, QPoint(x, scale * y), QPoint(0, 1), scale),

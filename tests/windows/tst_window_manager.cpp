@@ -1,7 +1,8 @@
 // The windows under a real X server with a window manager (Xvfb and openbox), read from the
 // server itself: the main window centred with its frame, windows larger than the screen kept
 // reachable, the names and icons that a task bar or a window switcher shows, and the error box's
-// OK button under the desktop's own platform theme. Skips when Xvfb or openbox is missing.
+// OK button under the desktop's own platform theme. Skips when Xvfb or openbox is missing, except
+// under ./build.sh test, which installs them.
 #include "form1.h"
 #include "gui_test_support.h"
 #include "virtual_display.h"
@@ -60,8 +61,9 @@ bool samePicture(const QImage& a, const QImage& b) {
 QList<QImage> programIcons() {
     QList<QImage> icons;
     for (const char* name : {"sun-16", "sun-32", "question-red-16", "question-red-32"}) {
-        icons.append(QImage(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)))
-                         .convertToFormat(QImage::Format_ARGB32));
+        icons.append(
+            QImage(QStringLiteral(ORVALINE_ICON_FILES_DIR "/%1.png").arg(QLatin1String(name)))
+                .convertToFormat(QImage::Format_ARGB32));
     }
     return icons;
 }
@@ -81,12 +83,15 @@ QStringList programIconsIn(quint32 window) {
 
 } // namespace
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public GuiTestCase {
     Q_OBJECT
+
+protected:
+    // Each row opens the window it looks at itself, once the window manager is there.
+    bool startsTheProgramForEachTest() const override { return false; }
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void placement_data();
     void placement();
@@ -97,23 +102,19 @@ private slots:
 
 private:
     QWidget* openWindow(const QString& name);
-
-    Session session_;
 };
 
 void WindowManagerTest::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // ./build.sh test (and so CI) has just installed every tool of test-deps.txt: there a
+        // missing Xvfb or openbox is a fault of the machine, not a reason to pass.
+        if (qEnvironmentVariableIsSet("ORVALINE_ALL_TEST_TOOLS")) {
+            QFAIL("Xvfb or openbox is missing although test-deps.txt was installed");
+        }
         QSKIP("Xvfb or openbox is not installed: no X server with a window manager to test on");
     }
     QVERIFY2(QTest::qWaitFor([] { return x11::windowManagerRunning(); }, 10000),
              "openbox did not take over the screen");
-}
-
-void WindowManagerTest::cleanup() {
-    if (session_.form1()) {
-        const QString problems = session_.finish();
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
-    }
 }
 
 QWidget* WindowManagerTest::openWindow(const QString& name) {

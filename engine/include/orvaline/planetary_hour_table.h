@@ -19,6 +19,8 @@ struct PlanetaryHourTable {
     std::array<HourBoundary, boundariesPerSide> nightBoundaries;
     std::u16string dayRulerText;
     std::u16string nightRulerText;
+    // The weekday whose planets the two ruler texts name.
+    Weekday weekday = Weekday::Lundi;
 };
 
 // The entry must be one that checkEntry accepted, with the weekday it yielded.

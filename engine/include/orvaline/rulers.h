@@ -1,11 +1,35 @@
-// Which planet rules each of the 24 planetary hours of a weekday.
+// Which planet rules each of the 24 planetary hours of a weekday, and the two ruler texts the
+// main window shows of them.
 #pragma once
 
+#include "orvaline/planet.h"
 #include "orvaline/weekday.h"
 
+#include <array>
 #include <string_view>
 
 namespace orvaline {
+
+inline constexpr int hoursPerSide = 12;
+
+// The planets of twelve hours in a row, the first hour's first.
+using HourRulers = std::array<Planet, hoursPerSide>;
+
+// The planet the weekday is named after, which rules its first hour.
+Planet dayRuler(Weekday weekday);
+
+// The planets that rule the first hour of the day (hour 1) and of the night (hour 13).
+struct FirstRulers {
+    Planet day;
+    Planet night;
+};
+FirstRulers firstRulers(Weekday weekday);
+
+// Twelve hours walked from `first`.
+HourRulers rulerSequence(Planet first);
+
+// The twelve names of rulerSequence(first) joined by single spaces: one of seven constants.
+std::u16string_view rulerText(Planet first);
 
 struct RulerTexts {
     std::u16string_view day;   // hours 1 to 12, one name per hour, single spaces between

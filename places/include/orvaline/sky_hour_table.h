@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
+#include <array>
 
 namespace orvaline {
 
@@ -21,6 +22,9 @@ struct SkyHourTable {
                                             // (hour 0..23, minute 0..59, local clock, nearest
                                             // minute, 30 s up) and rulerTexts(weekday)
     QDateTime sunrise, sunset, nextSunrise; // in the zone, as far as found (for the summary line)
+    // When Found, the exact UTC instants (POSIX seconds) from which the table's 26 cells were
+    // rounded: [0] sunrise, [12] sunset, [24] next sunrise; hour h runs from [h] to [h + 1].
+    std::array<double, 2 * boundariesPerSide - 1> boundaryInstants{};
     // The zone's calendar skipped the date (Samoa went from 29 to 31 December 2011): the sky
     // then finds an empty day, with no sunrise, but the date itself is what went wrong.
     bool dateSkipped = false;

@@ -1,0 +1,249 @@
+// The planetary hour running at an instant: which planetary day holds it (the small hours belong
+// to the day before), which hour runs, its ruler and its bounds, across midnight, sunrise, both
+// clock changes and the polar days without a table. The bounds are checked against the Sun's
+// risings and settings of astronomy-engine (tests/fixtures/sun), divided into twelve by hand.
+#include "orvaline/local_clock.h"
+#include "orvaline/running_hour.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using orvaline::GeoPosition;
+using orvaline::RunningHour;
+
+namespace {
+
+constexpr double unchecked = std::numeric_limits<double>::quiet_NaN();
+// Orvaline's Sun and astronomy-engine's agree to a few seconds; the instants below lie minutes
+// from any boundary.
+constexpr double toleranceSeconds = 30;
+
+struct Site {
+    GeoPosition where;
+    QByteArray zoneId;
+};
+
+const Site paris{{48.8534, 2.3488}, "Europe/Paris"};
+const Site rovaniemi{{66.5, 25.7167}, "Europe/Helsinki"};
+const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
+
+QDateTime utc(double seconds) {
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
+}
+
+double secondsOf(const QDateTime& instant) {
+    return static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0;
+}
+
+QString near(const char* what, const QDateTime& shown, double reference) {
+    if (std::isnan(reference)) {
+        return {};
+    }
+    if (!shown.isValid()) {
+        return QStringLiteral("%1 missing").arg(QLatin1String(what));
+    }
+    if (std::abs(secondsOf(shown) - reference) > toleranceSeconds) {
+        return QStringLiteral("%1 %2, reference %3")
+            .arg(QLatin1String(what))
+            .arg(secondsOf(shown), 0, 'f', 3)
+            .arg(reference, 0, 'f', 3);
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Site)
+
+class TestRunningHour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runningHour_data();
+    void runningHour();
+    void boundsMeetToTheMillisecond();
+    void startsShowAsTheTableCells_data();
+    void startsShowAsTheTableCells();
+};
+
+void TestRunningHour::runningHour_data() {
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<double>("instant"); // UTC, POSIX seconds
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("hour"); // -1: not checked
+    QTest::addColumn<QString>("planet");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("retryAt");
+
+    // Paris, Monday 21 June 2027: sunrise 1813549615.955, sunset 1813607868.723, next sunrise
+    // 1813636029.106; day hours of 4854.397 s, night hours of 2346.699 s.
+    const double sunrise = 1813549615.955;
+    const double sunset = 1813607868.723;
+    const double nextSunrise = 1813636029.106;
+    const double dayHour = (sunset - sunrise) / 12;
+    const double nightHour = (nextSunrise - sunset) / 12;
+    const QDate monday(2027, 6, 21);
+    // 3:00 on Monday morning (1:00 UTC) is in the 8th hour of Sunday's night, Jupiter's.
+    QTest::newRow("3 h on Monday morning: Sunday's night")
+        << paris << 1813539600.0 << true << QDate(2027, 6, 20) << 19 << "Jupiter" << unchecked
+        << unchecked << unchecked;
+    QTest::newRow("two minutes before sunrise: Sunday's last night hour")
+        << paris << sunrise - 120 << true << QDate(2027, 6, 20) << 23 << "Mercure" << unchecked
+        << sunrise << unchecked;
+    QTest::newRow("two minutes after sunrise: Monday's first hour, the Moon's")
+        << paris << sunrise + 120 << true << monday << 0 << "Lune" << sunrise << sunrise + dayHour
+        << unchecked;
+    QTest::newRow("before the 9th day boundary")
+        << paris << sunrise + 8 * dayHour - 120 << true << monday << 7 << "Lune"
+        << sunrise + 7 * dayHour << sunrise + 8 * dayHour << unchecked;
+    QTest::newRow("after the 9th day boundary")
+        << paris << sunrise + 8 * dayHour + 120 << true << monday << 8 << "Saturne"
+        << sunrise + 8 * dayHour << sunrise + 9 * dayHour << unchecked;
+    QTest::newRow("before sunset: the last day hour")
+        << paris << sunset - 120 << true << monday << 11 << "Soleil" << sunrise + 11 * dayHour
+        << sunset << unchecked;
+    QTest::newRow("after sunset: the first night hour")
+        << paris << sunset + 120 << true << monday << 12 << "V\u00e9nus" << sunset
+        << sunset + nightHour << unchecked;
+    // Tuesday 0:30 (22:30 UTC on Monday) is still Monday's night.
+    QTest::newRow("past midnight: still Monday's night")
+        << paris << 1813617000.0 << true << monday << 15 << "Saturne" << sunset + 3 * nightHour
+        << sunset + 4 * nightHour << unchecked;
+    QTest::newRow("before the next sunrise: Monday's last hour")
+        << paris << nextSunrise - 120 << true << monday << 23 << "Jupiter"
+        << sunset + 11 * nightHour << nextSunrise << unchecked;
+    QTest::newRow("after the next sunrise: Tuesday's first hour, Mars's")
+        << paris << nextSunrise + 120 << true << QDate(2027, 6, 22) << 0 << "Mars" << nextSunrise
+        << unchecked << unchecked;
+
+    // Saturday 27 March 2027: sunset 1806171208.689, next sunrise 1806212245.113 (57 min night
+    // hours); at 1806195600 (2:00 CET) the clock goes to 3:00 CEST. 3:10 CEST is in the 8th
+    // hour, which began at 1:52 CET: 57 minutes of real time, not the 1 h 57 the wall shows.
+    const double springSunset = 1806171208.689;
+    const double springNightHour = (1806212245.113 - springSunset) / 12;
+    QTest::newRow("spring forward: 3:10 just after the clock jumps")
+        << paris << 1806196200.0 << true << QDate(2027, 3, 27) << 19 << "Mercure"
+        << springSunset + 7 * springNightHour << springSunset + 8 * springNightHour << unchecked;
+    QTest::newRow("spring forward: 1:40 before it")
+        << paris << 1806194400.0 << true << QDate(2027, 3, 27) << 18 << "V\u00e9nus"
+        << springSunset + 6 * springNightHour << springSunset + 7 * springNightHour << unchecked;
+    // Saturday 30 October 2027: sunset 1824914044.064, next sunrise 1824964522.699 (70 min night
+    // hours); at 1824944400 (3:00 CEST) the clock goes back to 2:00 CET, so 2:30 comes twice.
+    const double fallSunset = 1824914044.064;
+    const double fallNightHour = (1824964522.699 - fallSunset) / 12;
+    QTest::newRow("fall back: 2:30 the first time")
+        << paris << 1824942600.0 << true << QDate(2027, 10, 30) << 18 << "V\u00e9nus"
+        << fallSunset + 6 * fallNightHour << fallSunset + 7 * fallNightHour << unchecked;
+    // This hour begins at 2:44 CEST and ends at 2:55 CET: ten minutes on the wall, seventy real.
+    QTest::newRow("fall back: 2:30 the second time")
+        << paris << 1824946200.0 << true << QDate(2027, 10, 30) << 19 << "Mercure"
+        << fallSunset + 7 * fallNightHour << fallSunset + 8 * fallNightHour << unchecked;
+
+    // Rovaniemi: the Sun rises on 6 June 2027 (1812234864.810) and does not set until July.
+    QTest::newRow("midnight sun: no planetary day, try again at local midnight")
+        << rovaniemi << 1813588800.0 << false << QDate(2027, 6, 21) << -1 << QString() << unchecked
+        << unchecked << 1813611600.0;
+    QTest::newRow("first day without sunset, after its sunrise")
+        << rovaniemi << 1812238464.0 << false << QDate(2027, 6, 6) << -1 << QString() << unchecked
+        << unchecked << 1812315600.0;
+    QTest::newRow("the last short night before the midnight sun")
+        << rovaniemi << 1812233000.0 << true << QDate(2027, 6, 5) << -1 << QString() << unchecked
+        << unchecked << unchecked;
+    // Tromsø: polar night until the Sun rises on 15 January 2027 at 1800009316.050.
+    QTest::newRow("polar night's last morning: try again at the first sunrise")
+        << tromso << 1800000000.0 << false << QDate(2027, 1, 15) << -1 << QString() << unchecked
+        << unchecked << 1800009316.050;
+    QTest::newRow("the first day after the polar night")
+        << tromso << 1800009316.050 + 60 << true << QDate(2027, 1, 15) << 0 << QString()
+        << 1800009316.050 << unchecked << unchecked;
+}
+
+void TestRunningHour::runningHour() {
+    QFETCH(Site, site);
+    QFETCH(double, instant);
+    QFETCH(bool, found);
+    QFETCH(QDate, date);
+    QFETCH(int, hour);
+    QFETCH(QString, planet);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, retryAt);
+
+    const RunningHour running =
+        orvaline::findRunningHour(site.where, QTimeZone(site.zoneId), utc(instant));
+    QCOMPARE(running.found, found);
+    QCOMPARE(running.date, date);
+    if (hour >= 0) {
+        QCOMPARE(running.hour, hour);
+    }
+    if (found) {
+        QVERIFY(running.hour >= 0 && running.hour < 24);
+        QVERIFY(running.start <= utc(instant) && utc(instant) < running.end);
+    } else {
+        QCOMPARE(running.hour, -1);
+        QVERIFY(running.retryAt > utc(instant));
+    }
+    if (!planet.isEmpty()) {
+        QCOMPARE(running.planet, planet);
+    }
+    const QString problems = near("start", running.start, start) + near("end", running.end, end) +
+                             near("retry", running.retryAt, retryAt);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+// The end handed out is the instant the next hour is found from: a millisecond before it, the
+// same hour; at it, the next, whether the next is in the same table or the next day's.
+void TestRunningHour::boundsMeetToTheMillisecond() {
+    const QTimeZone zone(paris.zoneId);
+    RunningHour running = orvaline::findRunningHour(paris.where, zone, utc(1813600000.0));
+    QCOMPARE(running.hour, 10);
+    int hoursSeen = 0;
+    while (running.date == QDate(2027, 6, 21) && hoursSeen < 30) {
+        const RunningHour before =
+            orvaline::findRunningHour(paris.where, zone, running.end.addMSecs(-1));
+        QCOMPARE(before.hour, running.hour);
+        QCOMPARE(before.date, running.date);
+        const RunningHour next = orvaline::findRunningHour(paris.where, zone, running.end);
+        QVERIFY(next.found);
+        QCOMPARE(next.start, running.end);
+        QCOMPARE(next.hour, (running.hour + 1) % 24);
+        running = next;
+        ++hoursSeen;
+    }
+    QCOMPARE(hoursSeen, 14); // hours 11 to 23, then Tuesday's first
+    QCOMPARE(running.date, QDate(2027, 6, 22));
+}
+
+void TestRunningHour::startsShowAsTheTableCells_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("midsummer") << QDate(2027, 6, 21);
+    QTest::newRow("spring-forward night") << QDate(2027, 3, 27);
+    QTest::newRow("fall-back night") << QDate(2027, 10, 30);
+}
+
+// The highlight follows the instants and the cells show them rounded: each hour must start at
+// the time its row's cell shows.
+void TestRunningHour::startsShowAsTheTableCells() {
+    QFETCH(QDate, date);
+    const QTimeZone zone(paris.zoneId);
+    const orvaline::SkyHourTable sky = orvaline::computeSkyHourTable(paris.where, zone, date);
+    for (int hour = 0; hour < 24; ++hour) {
+        const orvaline::HourBoundary& cell =
+            hour < 12 ? sky.table.dayBoundaries[static_cast<std::size_t>(hour)]
+                      : sky.table.nightBoundaries[static_cast<std::size_t>(hour - 12)];
+        const QDateTime inside = utc(sky.boundaryInstants[static_cast<std::size_t>(hour)] + 1);
+        const RunningHour running = orvaline::runningHourIn(sky, date, inside);
+        QCOMPARE(running.hour, hour);
+        const std::optional<orvaline::HourBoundary> shown =
+            orvaline::localClockBoundary(secondsOf(running.start), zone);
+        QVERIFY(shown);
+        QCOMPARE(shown->hour.numericValue(), cell.hour.numericValue());
+        QCOMPARE(shown->minute.numericValue(), cell.minute.numericValue());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestRunningHour)
+#include "tst_running_hour.moc"

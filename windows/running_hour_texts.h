@@ -1,0 +1,26 @@
+// The French texts that tell of the running planetary hour: what the city window's summary line
+// adds, and the main window's title while the hour is shown.
+#pragma once
+
+#include <QString>
+
+namespace orvaline {
+
+struct RunningHour;
+
+// "heure de Jupiter", "heure du Soleil", "heure de la Lune".
+QString hourOfPlanet(const QString& planet);
+
+// What is left of the hour, rounded up to the minute: "encore 23 min", "encore 1 h 05 min".
+QString timeLeftText(int minutesLeft);
+
+// "Orvaline — Pau — heure de Vénus, encore 23 min".
+QString runningHourTitle(const QString& placeName, const QString& planet, int minutesLeft);
+
+// The summary line of the planetary day that the running hour belongs to, followed, while an
+// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10"; or,
+// on a day without a table, why there are no planetary hours there.
+QString runningHourSummary(const RunningHour& running, const QString& placeName,
+                           const QString& zoneId);
+
+} // namespace orvaline
