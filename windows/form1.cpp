@@ -176,6 +176,7 @@ void Form1::MnuVille_Click() {
         }
         form4_ = new Form4(this, places_, follower_);
         connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
+        connect(form4_, &Form4::hourChosen, this, &Form1::highlightHour);
         // Beside the table it fills, at its first opening; later where it was left.
         form4_->adjustSize();
         showBeside(form4_, this);

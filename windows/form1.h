@@ -26,6 +26,10 @@
 //   fuseau                in the city window: the time zone ("Fuseau horaire")
 //   resume                in the city window: résumé, the line that sums up a calculation
 //   credit                in the city window: the credit line for the place data
+//   planete, seulJour     in the city window's "Prochaines heures" (Frame1): the planet
+//                         ("Planète") and "Seulement le jour de la planète"
+//   heures, duree         there: which hours ("Heures") and the span ("Durée")
+//   compte, trouvees      there: the count of what was found, and the list "Heures trouvées"
 //
 // The numbers only count controls within one window: Label1 is the hour number "1" in the main
 // window, the sunrise question in the input window, the version in the About window and the

@@ -8,6 +8,8 @@
 #include "entry_field.h"
 #include "error_box.h"
 #include "hour_follower.h"
+#include "next_hours_section.h"
+#include "orvaline/city_refusals.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
@@ -155,6 +157,10 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     column->addLayout(form);
     column->addWidget(Command1);
     column->addWidget(resume);
+    nextHours_ = new NextHoursSection(this);
+    connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
+    connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
+    column->addWidget(nextHours_);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -240,6 +246,45 @@ void Form4::showRunningHour(bool newDay) {
     if (resume->text() != summary) {
         resume->setText(summary);
     }
+}
+
+void Form4::Command3_Click() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return;
+    }
+    const SearchPlace where{place.placeName, place.where, place.zone};
+    // While "Maintenant" is followed the search starts at the present, with the hour that runs.
+    if (follower_ && follower_->followsNow()) {
+        nextHours_->search(where, QDate(), follower_->now());
+        return;
+    }
+    const CityDate date = readCityDate(dateJour->text());
+    if (!date.refusal.isEmpty()) {
+        showErrorBox(this, date.refusal);
+        return;
+    }
+    // A polar day is no refusal here: the search passes over it and says so.
+    if (computeSkyHourTable(place.where, place.zone, date.date).dateSkipped) {
+        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place.zone.id())));
+        return;
+    }
+    nextHours_->search(where, date.date, std::nullopt);
+}
+
+// The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
+// the start of the search.
+void Form4::showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour) {
+    emit tableComputed(sky.table, tableCaption(sky, place.name, day));
+    emit hourChosen(hour);
+    resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

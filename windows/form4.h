@@ -2,6 +2,7 @@
 // planetary hours from the sky.
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -19,10 +20,13 @@ namespace orvaline {
 
 class DateField;
 class HourFollower;
+class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
 struct Place;
 struct PlanetaryHourTable;
+struct SearchPlace;
+struct SkyHourTable;
 
 // One for the program's life: closing it only hides it, with its fields, its pick and its
 // summary, until it is opened again.
@@ -39,11 +43,16 @@ public slots:
     void Command1_Click();
     // "Maintenant": the planetary day that holds the present, shown and followed.
     void Command2_Click();
+    // "Chercher": a planet's coming hours, from the date's planetary day or the running hour.
+    void Command3_Click();
 
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
     // coordinates and the day.
     void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+    // After a table from "Prochaines heures": the chosen hour within it (0..11 the day's, 12..23
+    // the night's), to be marked.
+    void hourChosen(int hour);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +62,7 @@ private:
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
     void showRunningHour(bool newDay);
+    void showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour);
 
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;
@@ -72,6 +82,7 @@ private:
     QPushButton* Command1 = nullptr;
     QLineEdit* resume = nullptr;
     QLabel* credit = nullptr;
+    NextHoursSection* nextHours_ = nullptr;
 };
 
 } // namespace orvaline

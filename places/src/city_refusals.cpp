@@ -139,4 +139,9 @@ QString dateText(QDate date) {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QString weekdayText(Weekday weekday) {
+    const std::u16string_view name = weekdayName(weekday);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
+
 } // namespace orvaline

@@ -13,9 +13,6 @@ namespace orvaline {
 
 namespace {
 
-const QDate firstDate(1900, 1, 1);
-const QDate lastDate(2100, 12, 31);
-
 CityPlace refused(const QString& message) {
     CityPlace result;
     result.refusal = message;
@@ -109,7 +106,7 @@ CityDate readCityDate(QStringView text) {
                                                     .arg(year, 4, 10, QLatin1Char('0')));
         return result;
     }
-    if (date < firstDate || date > lastDate) {
+    if (date < firstSkyDate() || date > lastSkyDate()) {
         result.refusal = dateRangeMessage();
         return result;
     }

@@ -30,6 +30,14 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
 
 } // namespace
 
+QDate firstSkyDate() {
+    return {1900, 1, 1};
+}
+
+QDate lastSkyDate() {
+    return {2100, 12, 31};
+}
+
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
     SkyHourTable result;
     if (!date.isValid() || !zone.isValid()) {

@@ -1431,8 +1431,9 @@ void CityWindowTest::opensBesideTheMainWindow_data() {
         << QSize(1920, 1080) << QPoint(-1, -1) << QStringLiteral("right");
     QTest::newRow("the main window at the screen's right edge: on the left")
         << QSize(1920, 1080) << QPoint(1440, 100) << QStringLiteral("left");
-    QTest::newRow("a screen too narrow for either side: below")
-        << QSize(1280, 1024) << QPoint(-1, -1) << QStringLiteral("below");
+    // Tall enough below the main window for the city window with its "Prochaines heures".
+    QTest::newRow("a portrait screen, too narrow for either side: below")
+        << QSize(1080, 1920) << QPoint(-1, -1) << QStringLiteral("below");
     QTest::newRow("a screen too small for any side: below, raised onto the screen")
         << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("raised");
 }

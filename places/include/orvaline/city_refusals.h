@@ -1,6 +1,9 @@
 // The French texts of a refused press in the city window, and the pieces of text they share with
-// its summary line: a quoted user text, a date, a clock time, a point's coordinates.
+// its summary line and the hours a search finds: a quoted user text, a date, a weekday, a clock
+// time, a point's coordinates.
 #pragma once
+
+#include "orvaline/weekday.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,5 +46,7 @@ QString clockText(const QDateTime& instant);
 QString clockText(const HourBoundary& boundary);
 // "21/06/2027"
 QString dateText(QDate date);
+// "vendredi": a weekday inside a line, in lower case as French writes it there.
+QString weekdayText(Weekday weekday);
 
 } // namespace orvaline

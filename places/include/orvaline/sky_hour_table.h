@@ -30,8 +30,12 @@ struct SkyHourTable {
     bool dateSkipped = false;
 };
 
-// Refused for an invalid date or zone. The day begins at local midnight of the date in the zone (or
-// where a clock change that skips midnight lets it begin) and ends at that of the next date.
+// The dates whose table the program computes: the years its astronomy is checked for.
+QDate firstSkyDate();
+QDate lastSkyDate();
+
+// Refused for an invalid date or zone. The day begins at local midnight of the date in the zone
+// (or where a clock change that skips midnight lets it begin) and ends at that of the next date.
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date);
 
 } // namespace orvaline
