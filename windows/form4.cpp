@@ -3,6 +3,7 @@
 #include "form4.h"
 
 #include "city_messages.h"
+#include "completer_gate.h"
 #include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
@@ -12,6 +13,7 @@
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
+#include "orvaline/time_zone_catalog.h"
 #include "place_list_model.h"
 #include "running_hour_texts.h"
 #include "window_placement.h"
@@ -88,6 +90,8 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     placeCompleter_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     placeCompleter_->setMaxVisibleItems(listLength);
     ville->setCompleter(placeCompleter_);
+    // A pasted page never reaches a completer, which would keep it among its prefixes.
+    new CompleterGate(ville, placeCompleter_, longestPlaceText);
     placeCompleter_->popup()->setFont(font());
     connect(ville, &QLineEdit::textEdited, this, &Form4::showPlacesFor);
     connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
@@ -118,6 +122,7 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     zoneCompleter->setFilterMode(Qt::MatchContains);
     zoneCompleter->setMaxVisibleItems(listLength);
     fuseau->setCompleter(zoneCompleter);
+    new CompleterGate(fuseau, zoneCompleter, longestZoneId);
     zoneCompleter->popup()->setFont(font());
 
     Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"));
@@ -186,7 +191,7 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
 }
 
 void Form4::Command1_Click() {
-    // A date being typed counts as it stands, without the focus having to leave the field.
+    // The date is its text as the user typed it, read without the focus having to leave it.
     const CityRequest request =
         readCityRequest(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
                                         fuseau->text(), pickedPlace_, pickedText_},
@@ -234,7 +239,7 @@ void Form4::showRunningHour(bool newDay) {
     }
     const RunningHour& running = follower_->running();
     if (newDay) {
-        dateJour->setDate(running.date);
+        dateJour->showDate(running.date);
     }
     const QString summary = runningHourSummary(running, follower_->place().name,
                                                QString::fromUtf8(follower_->place().zone.id()));

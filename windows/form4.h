@@ -9,7 +9,6 @@
 #include <memory>
 
 class QCompleter;
-class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -19,6 +18,7 @@ class QPushButton;
 
 namespace orvaline {
 
+class DateField;
 class HourFollower;
 class NextHoursSection;
 class PlaceIndex;
@@ -74,7 +74,7 @@ private:
     PlaceListModel* placeList_ = nullptr;
     QCompleter* placeCompleter_ = nullptr;
     QLineEdit* ville = nullptr;
-    QDateEdit* dateJour = nullptr;
+    DateField* dateJour = nullptr;
     QPushButton* Command2 = nullptr;
     QLineEdit* latitude = nullptr;
     QLineEdit* longitude = nullptr;

@@ -6,6 +6,7 @@
 #include "orvaline/weekday.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDate;
 class QDateTime;
@@ -23,7 +24,9 @@ QString noMatchingPlaceMessage(const QString& typedPlace);
 QString missingPlaceMessage();
 QString latitudeMessage();
 QString longitudeMessage();
-QString unknownTimeZoneMessage(const QString& typedZone);
+// "Le fuseau horaire « Europe/Pari » est inconnu. Vouliez-vous dire Europe/Paris ?", the
+// question only when some ids are close, several joined by "ou".
+QString unknownTimeZoneMessage(const QString& typedZone, const QStringList& closestIds);
 QString dateRangeMessage();
 // A text that is no date written day/month/year.
 QString unreadableDateMessage(const QString& typedDate);

@@ -14,6 +14,8 @@
 namespace orvaline {
 
 struct SkyHourTable {
+    // An invalid date or zone: nothing was computed, and no field below means anything.
+    bool refused = false;
     SunDayVerdict verdict = SunDayVerdict::Found;
     Weekday weekday = Weekday::Lundi;       // of the date asked for
     PlanetaryHourTable table;               // filled when Found: 26 boundaries as computed numbers
@@ -32,8 +34,8 @@ struct SkyHourTable {
 QDate firstSkyDate();
 QDate lastSkyDate();
 
-// The zone must be valid. The day begins at local midnight of the date in the zone (or where a
-// clock change that skips midnight lets it begin) and ends at that of the next date.
+// Refused for an invalid date or zone. The day begins at local midnight of the date in the zone
+// (or where a clock change that skips midnight lets it begin) and ends at that of the next date.
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date);
 
 } // namespace orvaline
