@@ -48,6 +48,15 @@ std::optional<qint64> localDateStart(QDate date, const QTimeZone& zone) {
     }
     // The date's midnight as if the zone were UTC; local seconds are UTC seconds plus offset.
     const qint64 midnight = QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    // Most dates lie far from any clock change: one offset from the first instant that could
+    // show the date to the last, and the date begins at its midnight on that offset. Three
+    // conversions tell, where the search below takes some two hundred (a year's search for a
+    // planet's hours asks for 366 starts). Clock changes never come and go back within the 30 h.
+    const int offset = offsetAt(midnight, zone);
+    if (offsetAt(midnight - mostAhead, zone) == offset &&
+        offsetAt(midnight + mostBehind, zone) == offset) {
+        return midnight - offset;
+    }
     // The date's first instant is its midnight on some offset of the zone, or the end of a
     // stretch that came before it: in either case within these.
     const qint64 first = midnight - mostAhead;
