@@ -1,6 +1,7 @@
 // "Chercher" in the city window, a year of Vénus's hours by day and by night in Paris: from the
 // click to the list holding every entry, the whole time the window waits. Offscreen, so that no
 // window system's timing enters the figure.
+#include "city_window.h"
 #include "click_timing.h"
 #include "form1.h"
 
@@ -14,15 +15,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QWidget* findCityWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form4")) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
 
 void yearOfHoursPress(benchmark::State& state) {
     orvaline::Form1 mainWindow;
