@@ -226,6 +226,7 @@ void GuiTestCase::init() {
     }
     const QString problem = session_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    programStarted();
 }
 
 void GuiTestCase::cleanup() {
