@@ -102,6 +102,9 @@ ModalWatcher::ModalWatcher() {
 }
 
 void ModalWatcher::start() {
+    // A test answers for its own dialogs only, not for those of the test before it.
+    unexpected_.clear();
+    expected_.clear();
     timer_.start();
 }
 
@@ -223,6 +226,7 @@ void GuiTestCase::init() {
     }
     const QString problem = session_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    programStarted();
 }
 
 void GuiTestCase::cleanup() {

@@ -121,6 +121,9 @@ class GuiTestCase : public QObject {
 protected:
     // False in a suite whose tests start the program themselves, or only in a child process.
     virtual bool startsTheProgramForEachTest() const { return true; }
+    // What a suite sets up in the program each test starts, before the test runs (a clock of its
+    // own, for one).
+    virtual void programStarted() {}
 
     Session session_;
 

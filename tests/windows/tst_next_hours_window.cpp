@@ -145,13 +145,10 @@ const QString friday10 =
 
 } // namespace
 
-class NextHoursWindowTest : public QObject {
+class NextHoursWindowTest : public GuiTestCase {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void controls();
     void accessibleNames_data();
     void accessibleNames();
@@ -167,19 +164,7 @@ private slots:
 private:
     QWidget* openCity();
     QList<DialogRecord> pressChercher(QWidget* form4);
-
-    Session session_;
 };
-
-void NextHoursWindowTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-}
-
-void NextHoursWindowTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
-}
 
 QWidget* NextHoursWindowTest::openCity() {
     return openCityWindow(session_.form1());
