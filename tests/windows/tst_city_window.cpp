@@ -64,18 +64,6 @@ QStringList cityFields(QWidget* form4) {
     return texts;
 }
 
-// Escape closes an open completion list, and with none open the window itself: a user presses it
-// only to close a list that typing opened.
-void closeOpenList(QWidget* form4) {
-    for (const char* name : {"ville", "fuseau"}) {
-        QLineEdit* edit = field(form4, QString::fromLatin1(name));
-        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
-            pressKey(form4, Qt::Key_Escape);
-            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
-        }
-    }
-}
-
 // Fills the fields as a user would; an empty date leaves the date field as it is.
 void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
                     const QString& latitude, const QString& longitude, const QString& zone,

@@ -37,18 +37,6 @@ template <typename Control> Control* control(QWidget* form4, const char* name) {
     return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
 
-// Escape closes an open completion list, and with none open the window itself: pressed only to
-// close a list that typing opened.
-void closeOpenList(QWidget* form4) {
-    for (const char* name : {"ville", "fuseau"}) {
-        QLineEdit* edit = field(form4, QString::fromLatin1(name));
-        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
-            pressKey(form4, Qt::Key_Escape);
-            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
-        }
-    }
-}
-
 // Fills the place by its coordinates (Ville left empty) and types the date's digits into the
 // date field, which Tab from "Ville" reaches with its day selected.
 void fillPlaceAndDate(QWidget* form4, const QString& latitude, const QString& longitude,
