@@ -190,6 +190,22 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
     pickedText_ = villeText;
 }
 
+// The place of "Maintenant" and "Chercher", read as the press reads it; a refusal is shown.
+std::optional<CityPlace> Form4::readPlace() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return std::nullopt;
+    }
+    return place;
+}
+
 void Form4::Command1_Click() {
     // The date is its text as the user typed it, read without the focus having to leave it.
     const CityRequest request =
@@ -215,19 +231,12 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Command2_Click() {
-    const CityPlace place =
-        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
-                                      fuseau->text(), pickedPlace_, pickedText_},
-                      *places_);
-    if (place.place) {
-        fillFromPlace(*place.place, ville->text());
-    }
-    if (!place.refusal.isEmpty()) {
-        showErrorBox(this, place.refusal);
+    const std::optional<CityPlace> place = readPlace();
+    if (!place) {
         return;
     }
     if (follower_) {
-        follower_->followNow(followedPlace(place));
+        follower_->followNow(followedPlace(*place));
     }
 }
 
@@ -249,18 +258,11 @@ void Form4::showRunningHour(bool newDay) {
 }
 
 void Form4::Command3_Click() {
-    const CityPlace place =
-        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
-                                      fuseau->text(), pickedPlace_, pickedText_},
-                      *places_);
-    if (place.place) {
-        fillFromPlace(*place.place, ville->text());
-    }
-    if (!place.refusal.isEmpty()) {
-        showErrorBox(this, place.refusal);
+    const std::optional<CityPlace> place = readPlace();
+    if (!place) {
         return;
     }
-    const SearchPlace where{place.placeName, place.where, place.zone};
+    const SearchPlace where{place->placeName, place->where, place->zone};
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
     if (follower_ && follower_->followsNow()) {
         nextHours_->search(where, QDate(), follower_->now());
@@ -272,8 +274,8 @@ void Form4::Command3_Click() {
         return;
     }
     // A polar day is no refusal here: the search passes over it and says so.
-    if (computeSkyHourTable(place.where, place.zone, date.date).dateSkipped) {
-        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place.zone.id())));
+    if (computeSkyHourTable(place->where, place->zone, date.date).dateSkipped) {
+        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place->zone.id())));
         return;
     }
     nextHours_->search(where, date.date, std::nullopt);

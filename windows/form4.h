@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QCompleter;
 class QKeyEvent;
@@ -23,6 +24,7 @@ class HourFollower;
 class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
+struct CityPlace;
 struct Place;
 struct PlanetaryHourTable;
 struct SearchPlace;
@@ -61,6 +63,7 @@ private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
+    std::optional<CityPlace> readPlace();
     void showRunningHour(bool newDay);
     void showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour);
 
