@@ -135,6 +135,9 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
+    // The line with the running hour is longer than the window is wide: the pointer reads it
+    // whole, as a screen reader does.
+    connect(resume, &QLineEdit::textChanged, resume, &QWidget::setToolTip);
     // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
     // goes beyond: the field then shows the line's end, the running hour, and the date field
     // above it holds the day.

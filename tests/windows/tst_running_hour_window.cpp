@@ -395,6 +395,8 @@ void RunningHourTest::nowShowsTheRunningDay() {
     const QString summary = cityField(form4, QStringLiteral("resume"))->text();
     QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
     QVERIFY2(summary.contains(summaryPart), qPrintable(summary));
+    // Wider than the window: the pointer shows it whole.
+    QCOMPARE(cityField(form4, QStringLiteral("resume"))->toolTip(), summary);
     // The cells are that day's: its sunrise heads "Jour".
     QVERIFY(!panel(session_.form1(), QStringLiteral("Frame3"))
                  ->findChild<QLabel*>(QStringLiteral("h1(0)"))
