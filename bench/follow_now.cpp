@@ -4,6 +4,7 @@
 // process, the wake-ups of its main thread (its voluntary context switches, but the one that ends
 // the span), those of all its threads together, and how many times the title changed, as
 // "seconds<TAB>cpu_ms<TAB>main_wakeups<TAB>all_switches<TAB>title_changes<TAB>title".
+#include "city_window.h"
 #include "form1.h"
 #include "orvaline/place_index.h"
 
@@ -21,15 +22,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QWidget* findCityWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form4")) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
 
 double cpuMilliseconds() {
     rusage usage{};

@@ -12,6 +12,11 @@
 # changes the text and a click, how long the press takes to show its table (the sunrise hour) or
 # to be answered (the weekday), and the CPU time of the 3 s after the press (judging, computing,
 # painting the cells that show the text).
+#
+# Then pairs of pastes into the city window's "Ville" and "Fuseau horaire", the longest length
+# over the shortest: a field's completer would look the second text up by all its shortenings
+# among what it kept of the first. Its rows: how long the second paste takes to land, and the
+# slowest answer after it to a screen reader, a key and a click.
 import os
 import shutil
 import signal
@@ -168,6 +173,19 @@ class Program:
             "Jour de la semaine")}
         self.button = find(form2, named("push button", "Calculer les heures planétaires"))
 
+    def open_city_window(self):
+        click(find(self.main, named("menu item", "Choisir la ville et la date")))
+        wait_for(lambda: self.city_window() is not None)
+        form4 = self.city_window()
+        self.city_fields = {name: find(form4, named("text", name)) for name in (
+            "Ville", "Latitude", "Fuseau horaire")}
+
+    def city_window(self):
+        for window in self.app:
+            if window is not None and window.name == "Ville et date":
+                return window
+        return None
+
     def input_window(self):
         for window in self.app:
             if window is not None and window.name == "Entrez les informations":
@@ -316,6 +334,61 @@ def measure_steps(path, length, field, row):
     row["CPU of the press"] = cpu_seconds(program.pid) - cpu_before
 
 
+PAIR_COLUMNS = ["second paste lands", "screen reader answers", "key answered", "click answered"]
+PAIR_FIELDS = ("Ville", "Fuseau horaire")
+
+
+def measure_pair(path, first, second, field):
+    """The figures of a pair of pastes into a field of the city window, by column."""
+    row = {}
+    try:
+        program = Program(path)
+        program.open_city_window()
+        target = program.city_fields[field]
+        for length, letter in ((first, "a"), (second, "b")):
+            owner = clipboard(letter * length)
+            click(target)
+            xdo("key", "ctrl+a")
+            time.sleep(0.3)
+            start = time.monotonic()
+            xdo("key", "ctrl+v")
+            landed = wait_for(lambda: target.queryText().characterCount == length)
+            stop(owner)
+        row["second paste lands"] = None if landed is None else time.monotonic() - start
+        time.sleep(1.0)
+        start = time.monotonic()
+        reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
+        row["screen reader answers"] = None if reader is None else time.monotonic() - start
+        xdo("key", "Home")
+        row["key answered"] = wait_for(lambda: target.queryText().caretOffset == 0)
+        other = program.city_fields["Latitude"]
+        xdo("mousemove", *map(str, centre(other)), "click", "1")
+        row["click answered"] = wait_for(lambda: focused(other))
+    except Exception:  # noqa: BLE001 - the program stopped answering the screen reader's bus
+        pass
+    finally:
+        for program in programs:
+            program.close()
+        programs.clear()
+    return row
+
+
+# Any sequence of pastes: the second lands within 3 s and everything after it is answered at once.
+def pair_goal_rows(first, second, field, row):
+    answers = [row.get(c) for c in ("screen reader answers", "key answered", "click answered")]
+    slowest = None if None in answers else max(answers)
+    texts = [f"{n:,}".replace(",", " ") for n in (second, first)]
+    lines = []
+    for what, value, goal, goal_text in (
+            ("second paste lands", row.get("second paste lands"), 3.0, "≤ 3 s"),
+            ("slowest answer to a screen reader, a key, a click", slowest, 0.2, "≤ 0.2 s")):
+        figure = "no answer" if value is None else "%.2f s" % value
+        met = "**no**" if value is None or value > goal else "yes"
+        lines.append(f"| Long pastes, {texts[0]} over {texts[1]} characters into {field} (Xvfb, "
+                     f"openbox, AT-SPI): {what} | {figure} | {goal_text} | {met} |")
+    return lines
+
+
 def main():
     args = sys.argv[1:]
     goals = "--goals" in args
@@ -339,6 +412,19 @@ def main():
                     cells = [shown(column, row.get(column)) for column in COLUMNS]
                     print("| " + " | ".join([field, f"{length:,}".replace(",", " ")] + cells)
                           + " |", flush=True)
+        if len(lengths) > 1:
+            first, second = min(lengths), max(lengths)
+            if not goals:
+                print("\n| field | pasted | " + " | ".join(PAIR_COLUMNS) + " |")
+                print("|---" * (len(PAIR_COLUMNS) + 2) + "|")
+            for field in PAIR_FIELDS:
+                row = measure_pair(path, first, second, field)
+                if goals:
+                    print("\n".join(pair_goal_rows(first, second, field, row)), flush=True)
+                else:
+                    cells = [shown(column, row.get(column)) for column in PAIR_COLUMNS]
+                    pasted = " over ".join(f"{n:,}".replace(",", " ") for n in (second, first))
+                    print("| " + " | ".join([field, pasted] + cells) + " |", flush=True)
     finally:
         stop_all()
         if "DBUS_SESSION_BUS_PID" in os.environ:

@@ -1,4 +1,4 @@
-// The line that sums up a calculation in the city window.
+// The line that sums up a calculation in the city window, and the caption of its table.
 #include "city_messages.h"
 
 #include "orvaline/city_refusals.h"
@@ -8,18 +8,8 @@
 
 namespace orvaline {
 
-namespace {
-
-QString lowerCaseWeekday(Weekday weekday) {
-    const std::u16string_view name = weekdayName(weekday);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
-}
-
-} // namespace
-
 QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date) {
-    return QStringLiteral("%1, %2 %3")
-        .arg(placeName, lowerCaseWeekday(sky.weekday), dateText(date));
+    return QStringLiteral("%1, %2 %3").arg(placeName, weekdayText(sky.weekday), dateText(date));
 }
 
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,

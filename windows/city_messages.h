@@ -1,5 +1,5 @@
-// The line that sums up a calculation in the city window, and the caption of its table; its
-// refusals are the places layer's.
+// The texts that only the city window shows: the line that sums up a calculation, and the caption
+// of its table for the main window's title. Its refusals are the places layer's.
 #pragma once
 
 #include <QString>

@@ -11,8 +11,8 @@
 #include "keyboard_menu_bar.h"
 #include "orvaline/place_index.h"
 #include "orvaline/rulers.h"
-#include "sun_icon_images.h"
 #include "running_hour_texts.h"
+#include "sun_icon_images.h"
 #include "twips.h"
 #include "window_fonts.h"
 #include "window_placement.h"
@@ -149,11 +149,19 @@ void Form1::showTitle() {
 }
 
 void Form1::highlightHour(int hour) {
+    markHour(hour, HourMark::Running);
+}
+
+void Form1::showChosenHour(int hour) {
+    markHour(hour, HourMark::Chosen);
+}
+
+void Form1::markHour(int hour, HourMark mark) {
     const int perSide = boundariesPerSide - 1;
     const bool day = hour >= 0 && hour < perSide;
     const bool night = hour >= perSide && hour < 2 * perSide;
-    dayPanel_->highlightRow(day ? hour : -1);
-    nightPanel_->highlightRow(night ? hour - perSide : -1);
+    dayPanel_->highlightRow(day ? hour : -1, mark);
+    nightPanel_->highlightRow(night ? hour - perSide : -1, mark);
 }
 
 void Form1::MnuQuitterItem_Click() {
@@ -176,6 +184,7 @@ void Form1::MnuVille_Click() {
         }
         form4_ = new Form4(this, places_, follower_);
         connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
+        connect(form4_, &Form4::hourChosen, this, &Form1::showChosenHour);
         // Beside the table it fills, at its first opening; later where it was left.
         form4_->adjustSize();
         showBeside(form4_, this);

@@ -26,6 +26,10 @@
 //   fuseau                in the city window: the time zone ("Fuseau horaire")
 //   resume                in the city window: résumé, the line that sums up a calculation
 //   credit                in the city window: the credit line for the place data
+//   planete, seulJour     in the city window's "Prochaines heures" (Frame1): the planet
+//                         ("Planète") and "Seulement le jour de la planète"
+//   heures, duree         there: which hours ("Heures") and the span ("Durée")
+//   compte, trouvees      there: the count of what was found, and the list "Heures trouvées"
 //
 // The numbers only count controls within one window: Label1 is the hour number "1" in the main
 // window, the sunrise question in the input window, the version in the About window and the
@@ -36,6 +40,7 @@
 #pragma once
 
 #include "orvaline/planetary_hour_table.h"
+#include "running_hour_look.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -71,6 +76,9 @@ public:
     // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
     // none.
     void highlightHour(int hour);
+    // The same band for an hour the user chose among the hours found; a screen reader hears it
+    // as chosen, not as running.
+    void showChosenHour(int hour);
     // What follows the running hour for the city window's tables; the main window shows what it
     // finds. A table handed to showHourTable or showSkyTable ends the following.
     HourFollower* hourFollower() const { return follower_; }
@@ -87,6 +95,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void markHour(int hour, HourMark mark);
     void showCells(const PlanetaryHourTable& table);
     void showFollowedHour(bool newDay);
     void showTitle();

@@ -3,13 +3,17 @@
 #include "form4.h"
 
 #include "city_messages.h"
+#include "completer_gate.h"
 #include "date_field.h"
 #include "entry_field.h"
 #include "error_box.h"
 #include "hour_follower.h"
+#include "next_hours_section.h"
+#include "orvaline/city_refusals.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
+#include "orvaline/time_zone_catalog.h"
 #include "place_completer.h"
 #include "place_list_model.h"
 #include "running_hour_texts.h"
@@ -85,6 +89,8 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     placeCompleter_ = new PlaceCompleter(placeList_, this);
     placeCompleter_->setMaxVisibleItems(listLength);
     ville->setCompleter(placeCompleter_);
+    // A pasted page never reaches a completer, which would keep it among its prefixes.
+    new CompleterGate(ville, placeCompleter_, longestPlaceText);
     placeCompleter_->popup()->setFont(font());
     connect(ville, &QLineEdit::textEdited, this, &Form4::showPlacesFor);
     connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
@@ -115,6 +121,7 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     zoneCompleter->setFilterMode(Qt::MatchContains);
     zoneCompleter->setMaxVisibleItems(listLength);
     fuseau->setCompleter(zoneCompleter);
+    new CompleterGate(fuseau, zoneCompleter, longestZoneId);
     zoneCompleter->popup()->setFont(font());
 
     Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"));
@@ -127,6 +134,9 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     resume->setObjectName(QStringLiteral("resume"));
     resume->setAccessibleName(QStringLiteral("Résultat"));
     resume->setReadOnly(true);
+    // The line with the running hour is longer than the window is wide: the pointer reads it
+    // whole, as a screen reader does.
+    connect(resume, &QLineEdit::textChanged, resume, &QWidget::setToolTip);
     // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
     // goes beyond: the field then shows the line's end, the running hour, and the date field
     // above it holds the day.
@@ -149,6 +159,10 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     column->addLayout(form);
     column->addWidget(Command1);
     column->addWidget(resume);
+    nextHours_ = new NextHoursSection(this);
+    connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
+    connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
+    column->addWidget(nextHours_);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -178,8 +192,24 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
     pickedText_ = villeText;
 }
 
+// The place of "Maintenant" and "Chercher", read as the press reads it; a refusal is shown.
+std::optional<CityPlace> Form4::readPlace() {
+    const CityPlace place =
+        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
+                                      fuseau->text(), pickedPlace_, pickedText_},
+                      *places_);
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return std::nullopt;
+    }
+    return place;
+}
+
 void Form4::Command1_Click() {
-    // A date being typed counts as it stands, without the focus having to leave the field.
+    // The date is its text as the user typed it, read without the focus having to leave it.
     const CityRequest request =
         readCityRequest(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
                                         fuseau->text(), pickedPlace_, pickedText_},
@@ -203,19 +233,12 @@ void Form4::Command1_Click() {
 }
 
 void Form4::Command2_Click() {
-    const CityPlace place =
-        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
-                                      fuseau->text(), pickedPlace_, pickedText_},
-                      *places_);
-    if (place.place) {
-        fillFromPlace(*place.place, ville->text());
-    }
-    if (!place.refusal.isEmpty()) {
-        showErrorBox(this, place.refusal);
+    const std::optional<CityPlace> place = readPlace();
+    if (!place) {
         return;
     }
     if (follower_) {
-        follower_->followNow(followedPlace(place));
+        follower_->followNow(followedPlace(*place));
     }
 }
 
@@ -227,13 +250,45 @@ void Form4::showRunningHour(bool newDay) {
     }
     const RunningHour& running = follower_->running();
     if (newDay) {
-        dateJour->setDate(running.date);
+        dateJour->showDate(running.date);
     }
     const QString summary = runningHourSummary(running, follower_->place().name,
                                                QString::fromUtf8(follower_->place().zone.id()));
     if (resume->text() != summary) {
         resume->setText(summary);
     }
+}
+
+void Form4::Command3_Click() {
+    const std::optional<CityPlace> place = readPlace();
+    if (!place) {
+        return;
+    }
+    const SearchPlace where{place->placeName, place->where, place->zone};
+    // While "Maintenant" is followed the search starts at the present, with the hour that runs.
+    if (follower_ && follower_->followsNow()) {
+        nextHours_->search(where, QDate(), follower_->now());
+        return;
+    }
+    const CityDate date = readCityDate(dateJour->text());
+    if (!date.refusal.isEmpty()) {
+        showErrorBox(this, date.refusal);
+        return;
+    }
+    // A polar day is no refusal here: the search passes over it and says so.
+    if (computeSkyHourTable(place->where, place->zone, date.date).dateSkipped) {
+        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place->zone.id())));
+        return;
+    }
+    nextHours_->search(where, date.date, std::nullopt);
+}
+
+// The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
+// the start of the search.
+void Form4::showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour) {
+    emit tableComputed(sky.table, tableCaption(sky, place.name, day));
+    emit hourChosen(hour);
+    resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

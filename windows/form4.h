@@ -2,13 +2,14 @@
 // planetary hours from the sky.
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QCompleter;
-class QDateEdit;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -18,11 +19,16 @@ class QPushButton;
 
 namespace orvaline {
 
+class DateField;
 class HourFollower;
+class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
+struct CityPlace;
 struct Place;
 struct PlanetaryHourTable;
+struct SearchPlace;
+struct SkyHourTable;
 
 // One for the program's life: closing it only hides it, with its fields, its pick and its
 // summary, until it is opened again.
@@ -39,11 +45,16 @@ public slots:
     void Command1_Click();
     // "Maintenant": the planetary day that holds the present, shown and followed.
     void Command2_Click();
+    // "Chercher": a planet's coming hours, from the date's planetary day or the running hour.
+    void Command3_Click();
 
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
     // coordinates and the day.
     void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+    // After a table from "Prochaines heures": the chosen hour within it (0..11 the day's, 12..23
+    // the night's), to be marked.
+    void hourChosen(int hour);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,7 +63,9 @@ private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
+    std::optional<CityPlace> readPlace();
     void showRunningHour(bool newDay);
+    void showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour);
 
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;
@@ -64,7 +77,7 @@ private:
     PlaceListModel* placeList_ = nullptr;
     QCompleter* placeCompleter_ = nullptr;
     QLineEdit* ville = nullptr;
-    QDateEdit* dateJour = nullptr;
+    DateField* dateJour = nullptr;
     QPushButton* Command2 = nullptr;
     QLineEdit* latitude = nullptr;
     QLineEdit* longitude = nullptr;
@@ -72,6 +85,7 @@ private:
     QPushButton* Command1 = nullptr;
     QLineEdit* resume = nullptr;
     QLabel* credit = nullptr;
+    NextHoursSection* nextHours_ = nullptr;
 };
 
 } // namespace orvaline

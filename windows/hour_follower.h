@@ -49,6 +49,8 @@ public:
     int minutesLeft() const { return minutesLeft_; }
     // When the next wake-up is due; invalid when none is.
     QDateTime nextWakeUp() const { return timer_->isActive() ? aimedAt_ : QDateTime(); }
+    // The present on the clock it follows, for whatever else starts from now.
+    QDateTime now() const { return clock_->now(); }
 
 signals:
     // After every reckoning. newDay: another planetary day (or day without one) is followed,

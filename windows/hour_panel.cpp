@@ -75,11 +75,11 @@ void addLine(BoundaryLines* lines, int left, int right, int y) {
     lines->addLine(QRect(px(left), px(y), px(right - left), 1));
 }
 
-void showAsRunning(QLabel* label, bool running) {
+void showAsMarked(QLabel* label, bool marked, HourMark mark) {
     QFont font = label->font();
-    font.setBold(running);
+    font.setBold(marked);
     label->setFont(font);
-    label->setAccessibleDescription(running ? runningHourDescription() : QString());
+    label->setAccessibleDescription(marked ? hourMarkDescription(mark) : QString());
 }
 
 // The band behind a running hour: its row from the bar to the ruler column, and the start time's
@@ -167,27 +167,28 @@ void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>
     }
 }
 
-void HourPanel::highlightRow(int row) {
+void HourPanel::highlightRow(int row, HourMark mark) {
     if (row < -1 || row >= RulerColumn::rowCount) {
         row = -1;
     }
-    if (row == highlightedRow_) {
+    if (row == highlightedRow_ && mark == mark_) {
         return;
     }
-    auto mark = [this](int marked, bool running) {
-        if (marked < 0) {
+    auto show = [this](int shown, bool marked) {
+        if (shown < 0) {
             return;
         }
-        showAsRunning(hourNumbers_[marked], running);
-        showAsRunning(hourCells_[marked], running);
-        showAsRunning(separators_[marked], running);
-        showAsRunning(minuteCells_[marked], running);
-        update(bandOf(marked));
+        showAsMarked(hourNumbers_[shown], marked, mark_);
+        showAsMarked(hourCells_[shown], marked, mark_);
+        showAsMarked(separators_[shown], marked, mark_);
+        showAsMarked(minuteCells_[shown], marked, mark_);
+        update(bandOf(shown));
     };
-    mark(highlightedRow_, false);
+    show(highlightedRow_, false);
     highlightedRow_ = row;
-    mark(highlightedRow_, true);
-    rulerColumn_->highlightRow(row);
+    mark_ = mark;
+    show(highlightedRow_, true);
+    rulerColumn_->highlightRow(row, mark);
 }
 
 // The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its

@@ -4,6 +4,7 @@
 
 #include "orvaline/planet.h"
 #include "orvaline/planetary_hour_table.h"
+#include "running_hour_look.h"
 
 #include <QGroupBox>
 #include <QRect>
@@ -43,9 +44,9 @@ public:
 
     void showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
                         Planet firstRuler);
-    // Marks the row's hour number, its start time and its planet as the running hour (0..11 from
-    // the top); -1 marks none. Nothing moves or changes size.
-    void highlightRow(int row);
+    // Marks the row's hour number, its start time and its planet as the running or the chosen
+    // hour (0..11 from the top); -1 marks none. Nothing moves or changes size.
+    void highlightRow(int row, HourMark mark = HourMark::Running);
     int highlightedRow() const { return highlightedRow_; }
 
 protected:
@@ -56,6 +57,7 @@ private:
     std::array<QLabel*, boundariesPerSide> minuteCells_{};
     std::array<QLabel*, boundariesPerSide> separators_{};
     std::array<QLabel*, boundariesPerSide - 1> hourNumbers_{};
+    HourMark mark_ = HourMark::Running;
     int highlightedRow_ = -1;
     RulerColumn* rulerColumn_ = nullptr;
 };

@@ -83,12 +83,13 @@ void RulerColumn::showRulers(Planet first) {
     setAccessibleDescription(text_);
 }
 
-void RulerColumn::highlightRow(int row) {
+void RulerColumn::highlightRow(int row, HourMark mark) {
     if (row < -1 || row >= rowCount) {
         row = -1;
     }
     const int previous = highlightedRow_;
     highlightedRow_ = row;
+    mark_ = mark;
     if (previous >= 0) {
         showRowLook(previous, false);
     }
@@ -117,7 +118,7 @@ void RulerColumn::showRowLook(int row, bool highlighted) {
         band.setColor(QPalette::Window, runningHourBand());
         label->setPalette(band);
     }
-    label->setAccessibleDescription(highlighted ? runningHourDescription() : QString());
+    label->setAccessibleDescription(highlighted ? hourMarkDescription(mark_) : QString());
 }
 
 void RulerColumn::fitFontToWidth() {

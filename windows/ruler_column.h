@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orvaline/rulers.h"
+#include "running_hour_look.h"
 
 #include <QFrame>
 #include <QList>
@@ -28,7 +29,7 @@ public:
     // Twelve hours walked from `first`: row n names the planet of the n-th hour.
     void showRulers(Planet first);
     // The row of the running hour, on the band colour and in bold where bold fits; -1 for none.
-    void highlightRow(int row);
+    void highlightRow(int row, HourMark mark = HourMark::Running);
 
 private:
     void fitFontToWidth();
@@ -38,6 +39,7 @@ private:
     void showRowLook(int row, bool highlighted);
 
     bool fontFitted_ = false;
+    HourMark mark_ = HourMark::Running;
     int highlightedRow_ = -1;
 };
 

@@ -1,5 +1,6 @@
-// How the main window marks the planetary hour that is running: one look shared by the hour
-// panels and their ruler columns, and the words a screen reader gives for it.
+// How the main window marks an hour: the one that is running, or one the user chose from the
+// hours found; one look shared by the hour panels and their ruler columns, and the words a screen
+// reader gives for each.
 #pragma once
 
 #include <QColor>
@@ -13,8 +14,13 @@ inline QColor runningHourBand() {
     return {255, 230, 140};
 }
 
-inline QString runningHourDescription() {
-    return QStringLiteral("heure en cours");
+// The two marks look alike; only a screen reader tells them apart, as an hour chosen from a
+// search may be days away.
+enum class HourMark { Running, Chosen };
+
+inline QString hourMarkDescription(HourMark mark) {
+    return mark == HourMark::Running ? QStringLiteral("heure en cours")
+                                     : QStringLiteral("heure choisie");
 }
 
 } // namespace orvaline

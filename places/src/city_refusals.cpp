@@ -66,8 +66,14 @@ QString longitudeMessage() {
                           "180, par exemple 2,35.");
 }
 
-QString unknownTimeZoneMessage(const QString& typedZone) {
-    return QStringLiteral("Le fuseau horaire %1 est inconnu.").arg(quotedText(typedZone));
+QString unknownTimeZoneMessage(const QString& typedZone, const QStringList& closestIds) {
+    QString message =
+        QStringLiteral("Le fuseau horaire %1 est inconnu.").arg(quotedText(typedZone));
+    if (!closestIds.isEmpty()) {
+        message +=
+            QStringLiteral(" Vouliez-vous dire %1 ?").arg(closestIds.join(QStringLiteral(" ou ")));
+    }
+    return message;
 }
 
 QString dateRangeMessage() {
@@ -118,8 +124,9 @@ QString coordinatesText(double north, double east) {
 }
 
 QString clockText(const QDateTime& instant) {
-    return clockText(localClockBoundary(static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0,
-                                        instant.timeZone()));
+    const std::optional<HourBoundary> shown = localClockBoundary(
+        static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0, instant.timeZone());
+    return shown ? clockText(*shown) : QString();
 }
 
 QString clockText(const HourBoundary& boundary) {
@@ -130,6 +137,11 @@ QString clockText(const HourBoundary& boundary) {
 
 QString dateText(QDate date) {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString weekdayText(Weekday weekday) {
+    const std::u16string_view name = weekdayName(weekday);
+    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
 }
 
 } // namespace orvaline

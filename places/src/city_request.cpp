@@ -5,15 +5,13 @@
 #include "orvaline/city_refusals.h"
 #include "orvaline/coordinate_fields.h"
 #include "orvaline/place_index.h"
+#include "orvaline/time_zone_catalog.h"
 
 #include <QRegularExpression>
 
 namespace orvaline {
 
 namespace {
-
-const QDate firstDate(1900, 1, 1);
-const QDate lastDate(2100, 12, 31);
 
 CityPlace refused(const QString& message) {
     CityPlace result;
@@ -22,9 +20,9 @@ CityPlace refused(const QString& message) {
 }
 
 CityPlace namedPlace(const Place& place) {
-    const std::optional<QTimeZone> zone = readTimeZone(place.timeZoneId, knownTimeZoneIds());
+    const std::optional<QTimeZone> zone = readTimeZone(place.timeZoneId);
     if (!zone) {
-        return refused(unknownTimeZoneMessage(place.timeZoneId));
+        return refused(unknownTimeZoneMessage(place.timeZoneId, {}));
     }
     CityPlace result;
     result.place = &place;
@@ -50,9 +48,10 @@ CityPlace typedPoint(const CityPlaceFields& fields) {
     if (!east) {
         return refused(longitudeMessage());
     }
-    const std::optional<QTimeZone> zone = readTimeZone(fields.fuseau, knownTimeZoneIds());
+    const std::optional<QTimeZone> zone = readTimeZone(fields.fuseau);
     if (!zone) {
-        return refused(unknownTimeZoneMessage(fields.fuseau));
+        return refused(unknownTimeZoneMessage(fields.fuseau,
+                                              TimeZoneCatalog::system().closestIds(fields.fuseau)));
     }
     CityPlace result;
     result.placeName = coordinatesText(*north, *east);
@@ -107,7 +106,7 @@ CityDate readCityDate(QStringView text) {
                                                     .arg(year, 4, 10, QLatin1Char('0')));
         return result;
     }
-    if (date < firstDate || date > lastDate) {
+    if (date < firstSkyDate() || date > lastSkyDate()) {
         result.refusal = dateRangeMessage();
         return result;
     }
@@ -130,7 +129,10 @@ CityRequest readCityRequest(const CityPlaceFields& fields, QStringView typedDate
     }
     request.date = date.date;
     request.sky = computeSkyHourTable(request.place.where, request.place.zone, request.date);
-    if (request.sky.dateSkipped) {
+    if (request.sky.refused) {
+        // Not met with a date read above and a zone read from the tz database.
+        request.refusal = unreadableDateMessage(typedDate.toString());
+    } else if (request.sky.dateSkipped) {
         request.refusal =
             skippedDateMessage(request.date, QString::fromUtf8(request.place.zone.id()));
     } else if (request.sky.verdict != SunDayVerdict::Found) {

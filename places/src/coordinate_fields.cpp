@@ -1,8 +1,9 @@
 // QTimeZone alone accepts any text that reads as a POSIX rule ("Foo" is a zone at UTC), so a
-// zone is taken only when its id is on a list of real ones.
+// zone is taken only when its id is one of the tz database's.
 #include "orvaline/coordinate_fields.h"
 
 #include "orvaline/time_text.h"
+#include "orvaline/time_zone_catalog.h"
 
 #include <QString>
 #include <algorithm>
@@ -11,9 +12,6 @@
 namespace orvaline {
 
 namespace {
-
-// Longer than any id in the tz database; a longer text is refused before Qt parses it.
-constexpr qsizetype longestZoneId = 64;
 
 std::optional<double> readDegrees(const QString& text, double limit) {
     const std::optional<double> value = readTimeText(text.toStdU16String());
@@ -33,18 +31,12 @@ std::optional<double> readLongitude(const QString& text) {
     return readDegrees(text, 180);
 }
 
-std::optional<QTimeZone> readTimeZone(const QString& text, const QStringList& knownIds) {
-    const QString id = text.trimmed();
-    if (id.isEmpty() || id.size() > longestZoneId) {
+std::optional<QTimeZone> readTimeZone(const QString& text) {
+    const QString id = TimeZoneCatalog::system().canonicalId(text);
+    if (id.isEmpty()) {
         return std::nullopt;
     }
-    const QByteArray utf8 = id.toUtf8();
-    const bool known = std::binary_search(knownIds.cbegin(), knownIds.cend(), id) ||
-                       QTimeZone::isTimeZoneIdAvailable(utf8);
-    if (!known) {
-        return std::nullopt;
-    }
-    QTimeZone zone(utf8);
+    QTimeZone zone(id.toUtf8());
     if (!zone.isValid()) {
         return std::nullopt;
     }

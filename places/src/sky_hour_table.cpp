@@ -1,10 +1,11 @@
-// The time zone serves twice only: to find local midnight, the one conversion from local time to
-// UTC (which Qt resolves even when a clock change skips midnight), and to show each instant.
+// The time zone serves twice only: to find where the date begins and ends on its clock, and to
+// show each instant.
 // Everything between is UTC seconds, so a night across a clock change is twelve equal parts of
 // real time, each shown on the clock that holds at it.
 #include "orvaline/sky_hour_table.h"
 
 #include "orvaline/local_clock.h"
+#include "orvaline/local_midnight.h"
 #include "orvaline/rulers.h"
 
 #include <cmath>
@@ -16,12 +17,11 @@ namespace {
 // A date that the zone's calendar skipped (Samoa went from 29 to 31 December 2011) has no
 // midnight of its own: it begins and ends where the next date begins, an empty day, without
 // sunrise.
-double startOfDay(QDate date, const QTimeZone& zone) {
-    QDateTime start = date.startOfDay(zone);
-    if (!start.isValid()) {
-        start = date.addDays(1).startOfDay(zone);
+double startOfDay(QDate date, const QTimeZone& zone, std::optional<qint64> start) {
+    if (!start) {
+        start = localDateStart(date.addDays(1), zone);
     }
-    return static_cast<double>(start.toMSecsSinceEpoch()) / 1000.0;
+    return static_cast<double>(start.value_or(0));
 }
 
 QDateTime inZone(double instant, const QTimeZone& zone) {
@@ -30,12 +30,27 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
 
 } // namespace
 
+QDate firstSkyDate() {
+    return {1900, 1, 1};
+}
+
+QDate lastSkyDate() {
+    return {2100, 12, 31};
+}
+
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
     SkyHourTable result;
+    if (!date.isValid() || !zone.isValid()) {
+        result.refused = true;
+        return result;
+    }
     result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
-    result.dateSkipped = !date.startOfDay(zone).isValid();
+    const std::optional<qint64> start = localDateStart(date, zone);
+    result.dateSkipped = !start.has_value();
+    const QDate next = date.addDays(1);
 
-    const SunDay day = findSunDay(where, startOfDay(date, zone), startOfDay(date.addDays(1), zone));
+    const SunDay day = findSunDay(where, startOfDay(date, zone, start),
+                                  startOfDay(next, zone, localDateStart(next, zone)));
     result.verdict = day.verdict;
     switch (day.verdict) {
     case SunDayVerdict::Found:
@@ -57,8 +72,17 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
 
     const PlanetaryInstants instants = planetaryInstants(day);
     for (std::size_t k = 0; k < instants.day.size(); ++k) {
-        result.table.dayBoundaries[k] = localClockBoundary(instants.day[k], zone);
-        result.table.nightBoundaries[k] = localClockBoundary(instants.night[k], zone);
+        const std::optional<HourBoundary> dayStart = localClockBoundary(instants.day[k], zone);
+        const std::optional<HourBoundary> nightStart = localClockBoundary(instants.night[k], zone);
+        // Instants of a day between 1900 and 2100 are always within the clock's reach; any
+        // other date is refused whole rather than shown in part.
+        if (!dayStart || !nightStart) {
+            SkyHourTable refused;
+            refused.refused = true;
+            return refused;
+        }
+        result.table.dayBoundaries[k] = *dayStart;
+        result.table.nightBoundaries[k] = *nightStart;
         result.boundaryInstants[k] = instants.day[k];
         result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
     }

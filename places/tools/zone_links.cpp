@@ -49,4 +49,12 @@ QStringList ZoneLinks::recommendedIds() const {
     return ids;
 }
 
+QStringList ZoneLinks::allIds() const {
+    QStringList ids = recommendedIds();
+    ids.append(links_.keys());
+    ids.sort();
+    ids.removeDuplicates();
+    return ids;
+}
+
 } // namespace orvaline

@@ -22,6 +22,8 @@ public:
 
     // Every id worth offering for completion: the recommended ones and every zone.
     QStringList recommendedIds() const;
+    // Every name tzdata knows: its zones, its links and its recommended ids.
+    QStringList allIds() const;
 
 private:
     QSet<QString> zones_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using orvaline::SunDay;
 using orvaline::SunDayVerdict;
@@ -19,7 +20,12 @@ namespace {
 
 constexpr double missing = std::numeric_limits<double>::quiet_NaN();
 
-SunDayVerdict verdictFromName(const QByteArray& name) {
+// None for a name that is no verdict, so that a misspelt fixture row fails instead of passing
+// for a day with a table.
+std::optional<SunDayVerdict> verdictFromName(const QByteArray& name) {
+    if (name == "Found") {
+        return SunDayVerdict::Found;
+    }
     if (name == "SunStaysDown") {
         return SunDayVerdict::SunStaysDown;
     }
@@ -32,7 +38,7 @@ SunDayVerdict verdictFromName(const QByteArray& name) {
     if (name == "NoNextSunrise") {
         return SunDayVerdict::NoNextSunrise;
     }
-    return SunDayVerdict::Found;
+    return std::nullopt;
 }
 
 double instantOrMissing(const QByteArray& field) {
@@ -107,9 +113,11 @@ void TestSunEvents::matchesReference_data() {
                 events.append(instantOrMissing(f[i]));
             }
         }
+        const std::optional<SunDayVerdict> verdict = verdictFromName(f[7]);
+        QVERIFY2(verdict, f[7].constData());
         QTest::addRow("%s %s", f[0].constData(), f[4].constData())
-            << f[1].toDouble() << f[2].toDouble() << f[5].toDouble() << f[6].toDouble()
-            << verdictFromName(f[7]) << events;
+            << f[1].toDouble() << f[2].toDouble() << f[5].toDouble() << f[6].toDouble() << *verdict
+            << events;
     }
 }
 
@@ -180,10 +188,12 @@ void TestSunEvents::equalParts_data() {
     QTest::addColumn<double>("sunset");
     QTest::addColumn<double>("nextSunrise");
 
-    QTest::newRow("Paris midsummer") << 1813550856.25 << 1813610318.5 << 1813637275.75;
+    // Every instant a multiple of 1/8 s and every span a multiple of 12 s: each part and each
+    // boundary is then a double without rounding, and must come out as exactly that.
+    QTest::newRow("Paris midsummer") << 1813550856.25 << 1813610316.25 << 1813637280.25;
     QTest::newRow("a day of minutes at the edge of polar night")
-        << 1829306460.125 << 1829307660.875 << 1829392700.0;
-    QTest::newRow("before 1970") << -2208959967.137 << -2208898027.152 << -2208873494.9;
+        << 1829306460.125 << 1829307660.125 << 1829392704.125;
+    QTest::newRow("before 1970") << -2208959967.125 << -2208898023.125 << -2208873495.125;
 }
 
 // Twelve parts exactly equal, in seconds: no whole minutes, nothing left over for the last hour.
@@ -194,15 +204,20 @@ void TestSunEvents::equalParts() {
 
     const orvaline::PlanetaryInstants instants =
         orvaline::planetaryInstants({SunDayVerdict::Found, sunrise, sunset, nextSunrise});
-    QCOMPARE(instants.day.front(), sunrise);
-    QCOMPARE(instants.day.back(), sunset);
-    QCOMPARE(instants.night.front(), sunset);
-    QCOMPARE(instants.night.back(), nextSunrise);
+    // QCOMPARE would compare the doubles within a tolerance.
+    QVERIFY(instants.day.front() == sunrise);
+    QVERIFY(instants.day.back() == sunset);
+    QVERIFY(instants.night.front() == sunset);
+    QVERIFY(instants.night.back() == nextSunrise);
     const double dayPart = (sunset - sunrise) / 12;
     const double nightPart = (nextSunrise - sunset) / 12;
-    for (std::size_t k = 1; k < instants.day.size(); ++k) {
-        QVERIFY(std::abs(instants.day[k] - instants.day[k - 1] - dayPart) < 1e-5);
-        QVERIFY(std::abs(instants.night[k] - instants.night[k - 1] - nightPart) < 1e-5);
+    for (std::size_t k = 0; k < instants.day.size(); ++k) {
+        const double dayStart = sunrise + static_cast<double>(k) * dayPart;
+        const double nightStart = sunset + static_cast<double>(k) * nightPart;
+        QVERIFY2(instants.day[k] == dayStart,
+                 qPrintable(QString::number(instants.day[k] - dayStart, 'g', 17)));
+        QVERIFY2(instants.night[k] == nightStart,
+                 qPrintable(QString::number(instants.night[k] - nightStart, 'g', 17)));
     }
 }
 

@@ -155,6 +155,24 @@ void TestCityRequest::accepted_data() {
         << " Europe/Paris "
         << "21/06/2027" << none << QString::fromUtf8("48,85\u00b0 N, 2,35\u00b0 E")
         << QByteArray("Europe/Paris") << 48.85 << 2.35 << midsummer << false;
+    // Any id of the tz database in any case, links and old names too, shown as it is today.
+    const auto zoneRow = [&](const char* name, const char* typed, const char* shown) {
+        QTest::newRow(name) << none << "0"
+                            << "0" << typed << "21/06/2027" << none
+                            << QString::fromUtf8("0\u00b0 N, 0\u00b0 E") << QByteArray(shown) << 0.0
+                            << 0.0 << midsummer << false;
+    };
+    zoneRow("zone id in lower case", "europe/paris", "Europe/Paris");
+    zoneRow("zone id in capitals", "EUROPE/PARIS", "Europe/Paris");
+    zoneRow("old name Asia/Calcutta", "Asia/Calcutta", "Asia/Kolkata");
+    zoneRow("backward name US/Eastern", "US/Eastern", "America/New_York");
+    zoneRow("old spelling Europe/Kiev", "Europe/Kiev", "Europe/Kyiv");
+    zoneRow("link kept by zone.tab, Europe/Bratislava", "Europe/Bratislava", "Europe/Bratislava");
+    zoneRow("Etc/UTC", "Etc/UTC", "Etc/UTC");
+    zoneRow("UTC, in lower case", "utc", "UTC");
+    zoneRow("GMT, a link", "GMT", "Etc/GMT");
+    zoneRow("Etc/GMT+5, for a point at sea", "Etc/GMT+5", "Etc/GMT+5");
+    zoneRow("etc/gmt-14 in lower case", "etc/gmt-14", "Etc/GMT-14");
     QTest::newRow("29 February of a leap year")
         << "Lyon" << none << none << none << "29/02/2028" << none << "Lyon"
         << QByteArray("Europe/Paris") << 45.76 << 4.84 << QDate(2028, 2, 29) << true;
@@ -226,6 +244,30 @@ void TestCityRequest::refused_data() {
         << none << "45"
         << "180,01"
         << "Europe/Paris" << day << none << badLongitude;
+    QTest::newRow("zone id with a letter missing")
+        << none << "45"
+        << "5"
+        << "Europe/Pari" << day << none
+        << QStringLiteral("Le fuseau horaire \u00ab\u00a0Europe/Pari\u00a0\u00bb est inconnu. "
+                          "Vouliez-vous dire Europe/Paris ?");
+    QTest::newRow("old name with a slip, shown as today's id")
+        << none << "45"
+        << "5"
+        << "asia/calcuta" << day << none
+        << QStringLiteral("Le fuseau horaire \u00ab\u00a0asia/calcuta\u00a0\u00bb est inconnu. "
+                          "Vouliez-vous dire Asia/Kolkata ?");
+    // Six ids one key away (+1, +3, +10, +11, +12, -13): the first three in alphabetical order.
+    QTest::newRow("an offset the Etc zones lack")
+        << none << "45"
+        << "5"
+        << "Etc/GMT+13" << day << none
+        << QStringLiteral("Le fuseau horaire \u00ab\u00a0Etc/GMT+13\u00a0\u00bb est inconnu. "
+                          "Vouliez-vous dire Etc/GMT+1 ou Etc/GMT+10 ou Etc/GMT+11 ?");
+    QTest::newRow("no zone near, no question")
+        << none << "45"
+        << "5"
+        << "Mars/Olympus" << day << none
+        << QStringLiteral("Le fuseau horaire \u00ab\u00a0Mars/Olympus\u00a0\u00bb est inconnu.");
     QTest::newRow("a POSIX rule is no zone id")
         << none << "45"
         << "5"

@@ -237,10 +237,11 @@ void TestRunningHour::startsShowAsTheTableCells() {
         const QDateTime inside = utc(sky.boundaryInstants[static_cast<std::size_t>(hour)] + 1);
         const RunningHour running = orvaline::runningHourIn(sky, date, inside);
         QCOMPARE(running.hour, hour);
-        const orvaline::HourBoundary shown =
+        const std::optional<orvaline::HourBoundary> shown =
             orvaline::localClockBoundary(secondsOf(running.start), zone);
-        QCOMPARE(shown.hour.numericValue(), cell.hour.numericValue());
-        QCOMPARE(shown.minute.numericValue(), cell.minute.numericValue());
+        QVERIFY(shown);
+        QCOMPARE(shown->hour.numericValue(), cell.hour.numericValue());
+        QCOMPARE(shown->minute.numericValue(), cell.minute.numericValue());
     }
 }
 

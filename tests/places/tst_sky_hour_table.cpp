@@ -48,6 +48,10 @@ private slots:
     void parisMidsummerMatchesReference();
     void rounding_data();
     void rounding();
+    void unreachableInstant_data();
+    void unreachableInstant();
+    void refusedRequest_data();
+    void refusedRequest();
     void weekday_data();
     void weekday();
     void clockChangeNight_data();
@@ -56,6 +60,8 @@ private slots:
     void sunriseInZone();
     void noTable_data();
     void noTable();
+    void grazingDay_data();
+    void grazingDay();
 };
 
 // Every cell against the times that astronomy-engine gives for that day (see tests/fixtures/sun),
@@ -83,10 +89,12 @@ void TestSkyHourTable::parisMidsummerMatchesReference() {
             1000.0;
         double gap = std::abs(minuteOfDay(cell) * 60.0 - referenceSeconds);
         gap = std::min(gap, 86400 - gap);
-        QVERIFY2(gap <= 60, qPrintable(QStringLiteral("%1 boundary %2 shows %3, reference %4")
-                                           .arg(side)
-                                           .arg(k + 1)
-                                           .arg(clockText(cell), reference)));
+        // The cell is the instant rounded to the minute, 30 s at most, and the engine's instant
+        // lies within half a second of the reference's here.
+        QVERIFY2(gap <= 30.5, qPrintable(QStringLiteral("%1 boundary %2 shows %3, reference %4")
+                                             .arg(side)
+                                             .arg(k + 1)
+                                             .arg(clockText(cell), reference)));
     };
     for (int k = 0; k < 13; ++k) {
         check(QStringLiteral("day"), k, result.table.dayBoundaries[static_cast<std::size_t>(k)],
@@ -139,6 +147,9 @@ void TestSkyHourTable::rounding_data() {
         << QByteArray("Europe/Paris") << 1824944369.0 << 2 << 59;
     QTest::newRow("2:59:45 after the clock went back")
         << QByteArray("Europe/Paris") << 1824947985.0 << 3 << 0;
+    // 8e15 s is 92 592 592 592 days and 51 200 s: 14:13:20.
+    QTest::newRow("8e15 s, far but within reach") << QByteArray("UTC") << 8e15 << 14 << 13;
+    QTest::newRow("-8e15 s") << QByteArray("UTC") << -8e15 << 9 << 47;
 }
 
 void TestSkyHourTable::rounding() {
@@ -147,10 +158,55 @@ void TestSkyHourTable::rounding() {
     QFETCH(int, hour);
     QFETCH(int, minute);
 
-    const HourBoundary shown = orvaline::localClockBoundary(instant, QTimeZone(zoneId));
-    QCOMPARE(shown.hour.numericValue(), hour);
-    QCOMPARE(shown.minute.numericValue(), minute);
-    QCOMPARE(QString::fromStdU16String(shown.minute.displayText()), QString::number(minute));
+    const std::optional<HourBoundary> shown =
+        orvaline::localClockBoundary(instant, QTimeZone(zoneId));
+    QVERIFY(shown);
+    QCOMPARE(shown->hour.numericValue(), hour);
+    QCOMPARE(shown->minute.numericValue(), minute);
+    QCOMPARE(QString::fromStdU16String(shown->minute.displayText()), QString::number(minute));
+}
+
+// Instants that no clock shows: refused, where a cast to whole seconds would be undefined.
+void TestSkyHourTable::unreachableInstant_data() {
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::newRow("NaN") << std::nan("") << QByteArray("Europe/Paris");
+    QTest::newRow("plus infinity") << HUGE_VAL << QByteArray("Europe/Paris");
+    QTest::newRow("minus infinity") << -HUGE_VAL << QByteArray("Europe/Paris");
+    QTest::newRow("9.2e18 s, past a 64-bit second") << 9.2e18 << QByteArray("UTC");
+    QTest::newRow("-9.2e18 s") << -9.2e18 << QByteArray("UTC");
+    QTest::newRow("1e300 s") << 1e300 << QByteArray("UTC");
+    QTest::newRow("1e16 s, past Qt's dates") << 1e16 << QByteArray("UTC");
+    QTest::newRow("an ordinary instant in no zone") << 1813549615.955 << QByteArray();
+}
+
+void TestSkyHourTable::unreachableInstant() {
+    QFETCH(double, instant);
+    QFETCH(QByteArray, zoneId);
+    // An empty id stands for the invalid zone, QTimeZone(), which the constructor from an id
+    // does not give.
+    const QTimeZone zone = zoneId.isEmpty() ? QTimeZone() : QTimeZone(zoneId);
+    QCOMPARE(orvaline::localClockBoundary(instant, zone).has_value(), false);
+}
+
+// A date or zone that is none: refused as a whole, never a weekday read from outside the week.
+void TestSkyHourTable::refusedRequest_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::newRow("no date") << QDate() << QByteArray("Europe/Paris");
+    QTest::newRow("31 April") << QDate(2027, 4, 31) << QByteArray("Europe/Paris");
+    QTest::newRow("no zone") << QDate(2027, 6, 21) << QByteArray();
+    QTest::newRow("a zone id the system lacks") << QDate(2027, 6, 21) << QByteArray("Mars/Olympus");
+}
+
+void TestSkyHourTable::refusedRequest() {
+    QFETCH(QDate, date);
+    QFETCH(QByteArray, zoneId);
+    const QTimeZone zone = zoneId.isEmpty() ? QTimeZone() : QTimeZone(zoneId);
+    const SkyHourTable result = orvaline::computeSkyHourTable(paris, zone, date);
+    QVERIFY(result.refused);
+    QVERIFY(result.table.dayRulerText.empty());
+    QVERIFY(!result.sunrise.isValid());
 }
 
 void TestSkyHourTable::weekday_data() {
@@ -273,6 +329,26 @@ void TestSkyHourTable::sunriseInZone_data() {
     QTest::newRow("Kathmandu, UTC+5:45")
         << 27.7017 << 85.3206 << QByteArray("Asia/Kathmandu") << QDate(2027, 6, 21)
         << 1813533812.204 << 1813583840.055 << 1813620225.060 << "5:9";
+    // Dates that begin just after a clock change near midnight, where Qt 6.4's startOfDay() is
+    // off: it put Papeete's midnight at 9:59 UTC, so that the date had no sunrise.
+    QTest::newRow("Papeete 01/10/1912, mean time ends a minute before midnight")
+        << -17.5334 << -149.5667 << QByteArray("Pacific/Tahiti") << QDate(1912, 10, 1)
+        << -1806653976.572 << -1806609865.366 << -1806567625.252 << "5:40";
+    QTest::newRow("Alofi 16/10/1952, mean time ends 20 s before midnight")
+        << -19.0595 << -169.9187 << QByteArray("Pacific/Niue") << QDate(1952, 10, 16)
+        << -543049858.605 << -543004707.683 << -542963502.189 << "5:29";
+    QTest::newRow("Kiritimati 01/01/1901, mean time ends at 23:59:59")
+        << 1.87 << -157.43 << QByteArray("Pacific/Kiritimati") << QDate(1901, 1, 1)
+        << -2177393223.373 << -2177349956.944 << -2177306795.765 << "5:53";
+    QTest::newRow("Creston 01/10/1916, back an hour at midnight")
+        << 49.1 << -116.5135 << QByteArray("America/Creston") << QDate(1916, 10, 1)
+        << -1680430473.921 << -1680388496.250 << -1680343984.936 << "5:45";
+    QTest::newRow("0, 0 in MST7MDT 15/03/2038, the day after summer time begins")
+        << 0.0 << 0.0 << QByteArray("MST7MDT") << QDate(2038, 3, 15) << 2152245936.018
+        << 2152289526.549 << 2152332319.132 << "0:6";
+    QTest::newRow("Havana 03/11/2019, midnight twice")
+        << 23.133 << -82.383 << QByteArray("America/Havana") << QDate(2019, 11, 3) << 1572780941.688
+        << 1572821411.872 << 1572867376.017 << "6:36";
 }
 
 void TestSkyHourTable::sunriseInZone() {
@@ -319,6 +395,11 @@ void TestSkyHourTable::noTable_data() {
         << 68.9792 << 33.0925 << QByteArray("Europe/Moscow") << QDate(2027, 12, 1)
         << SunDayVerdict::NoNextSunrise << true << true << false;
     // Samoa went from 29 to 31 December 2011: a date without a day has no sunrise, and is told so.
+    // The 23-hour day from 7:00 to 6:00 UTC misses both sunrises at 6:05 UTC; Qt 6.4 ended it
+    // an hour late, taking the next one in.
+    QTest::newRow("0, 0 in MST7MDT 14/03/2038, the day summer time begins")
+        << 0.0 << 0.0 << QByteArray("MST7MDT") << QDate(2038, 3, 14) << SunDayVerdict::SunStaysDown
+        << false << false << false;
     QTest::newRow("Apia, a date the calendar skipped")
         << -13.8333 << -171.7667 << QByteArray("Pacific/Apia") << QDate(2011, 12, 30)
         << SunDayVerdict::SunStaysDown << false << false << true;
@@ -347,6 +428,50 @@ void TestSkyHourTable::noTable() {
         QCOMPARE(result.table.dayBoundaries[k], HourBoundary{});
         QCOMPARE(result.table.nightBoundaries[k], HourBoundary{});
     }
+}
+
+// Days on which two crossings of the horizon come closer than the search's step of 600 s, against
+// astronomy-engine: Tromsø's first night after the midnight sun (266 s, just after midnight, see
+// tests/fixtures/sun) and a day of a few minutes at Longyearbyen (astronomy-engine 2.1.19 with the
+// fixture's search: sunrise 1518693066.346, a day of 1 s; grazing so close, the sunset itself is
+// too ill-defined to compare).
+void TestSkyHourTable::grazingDay_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("sunrise");
+    QTest::addColumn<double>("nextSunrise");
+    QTest::addColumn<QString>("sunriseCell");
+    QTest::addColumn<double>("longestDay"); // seconds from sunrise to sunset
+
+    QTest::newRow("Tromsø 26/07/2035, after a night of 266 s")
+        << 69.6496 << 18.957 << QByteArray("Europe/Oslo") << QDate(2035, 7, 26) << 2069016779.162
+        << 2069105184.967 << "0:53" << 86400.0;
+    QTest::newRow("Longyearbyen 15/02/2018, a day of minutes")
+        << 78.2232 << 15.6267 << QByteArray("Arctic/Longyearbyen") << QDate(2018, 2, 15)
+        << 1518693066.346 << 1518776166.729 << "12:11" << 600.0;
+}
+
+void TestSkyHourTable::grazingDay() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDate, date);
+    QFETCH(double, sunrise);
+    QFETCH(double, nextSunrise);
+    QFETCH(QString, sunriseCell);
+    QFETCH(double, longestDay);
+
+    const SkyHourTable result =
+        orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
+    QCOMPARE(result.verdict, SunDayVerdict::Found);
+    // The engine's goal beyond 65 degrees of latitude: within a minute.
+    QVERIFY(std::abs(result.sunrise.toMSecsSinceEpoch() / 1000.0 - sunrise) < 60);
+    QVERIFY(std::abs(result.nextSunrise.toMSecsSinceEpoch() / 1000.0 - nextSunrise) < 60);
+    QVERIFY(result.sunset.toMSecsSinceEpoch() - result.sunrise.toMSecsSinceEpoch() <
+            static_cast<qint64>(longestDay * 1000));
+    QCOMPARE(clockText(result.table.dayBoundaries.front()), sunriseCell);
 }
 
 QTEST_GUILESS_MAIN(TestSkyHourTable)

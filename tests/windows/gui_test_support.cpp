@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
@@ -102,6 +103,9 @@ ModalWatcher::ModalWatcher() {
 }
 
 void ModalWatcher::start() {
+    // A test answers for its own dialogs only, not for those of the test before it.
+    unexpected_.clear();
+    expected_.clear();
     timer_.start();
 }
 
@@ -223,6 +227,7 @@ void GuiTestCase::init() {
     }
     const QString problem = session_.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    programStarted();
 }
 
 void GuiTestCase::cleanup() {
@@ -353,6 +358,16 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWindow* handle = handleOf(window);
     QTEST_ASSERT(handle);
     QTest::keyClick(handle, key, modifiers);
+}
+
+void closeOpenList(QWidget* form4) {
+    for (const char* name : {"ville", "fuseau"}) {
+        auto* edit = form4->findChild<QLineEdit*>(QString::fromLatin1(name));
+        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
+            pressKey(form4, Qt::Key_Escape);
+            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
+        }
+    }
 }
 
 void typeText(QWidget* window, const QString& text) {

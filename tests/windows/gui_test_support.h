@@ -121,6 +121,9 @@ class GuiTestCase : public QObject {
 protected:
     // False in a suite whose tests start the program themselves, or only in a child process.
     virtual bool startsTheProgramForEachTest() const { return true; }
+    // What a suite sets up in the program each test starts, before the test runs (a clock of its
+    // own, for one).
+    virtual void programStarted() {}
 
     Session session_;
 
@@ -159,6 +162,9 @@ QWidget* openAboutWindow(orvaline::Form1* form1);
 
 // Key presses as the keyboard sends them: to the window, which hands them to its focus widget.
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Escape on the city window while the list of "Ville" or "Fuseau horaire" is open: it closes the
+// list (with no list open Escape would close the window, so a test presses it only then).
+void closeOpenList(QWidget* form4);
 // Types any text key by key, including characters outside Latin-1 (which QTest::keyClicks
 // cannot send): each character arrives as a key event carrying its text.
 void typeText(QWidget* window, const QString& text);

@@ -65,18 +65,6 @@ QStringList cityFields(QWidget* form4) {
     return texts;
 }
 
-// Escape closes an open completion list, and with none open the window itself: a user presses it
-// only to close a list that typing opened.
-void closeOpenList(QWidget* form4) {
-    for (const char* name : {"ville", "fuseau"}) {
-        QLineEdit* edit = field(form4, QString::fromLatin1(name));
-        if (edit && edit->completer() && edit->completer()->popup()->isVisible()) {
-            pressKey(form4, Qt::Key_Escape);
-            QTRY_VERIFY(!edit->completer()->popup()->isVisible());
-        }
-    }
-}
-
 // Fills the fields as a user would; an empty date leaves the date field as it is.
 void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
                     const QString& latitude, const QString& longitude, const QString& zone,
@@ -234,6 +222,14 @@ private slots:
     void calculation();
     void skyRefusals_data();
     void skyRefusals();
+    void typedDateIsTheDateUsed_data();
+    void typedDateIsTheDateUsed();
+    void typedZoneIdShownAsToday_data();
+    void typedZoneIdShownAsToday();
+    void longPastesNeverReachACompleter_data();
+    void longPastesNeverReachACompleter();
+    void calendarDayReplacesTheTypedText_data();
+    void calendarDayReplacesTheTypedText();
     void enterComputes_data();
     void enterComputes();
     void escapeCloses_data();
@@ -486,9 +482,10 @@ void CityWindowTest::refusals_data() {
         << QStringList{"", "", "48,85", "-200", paris} << false << badLongitude;
     QTest::newRow("longitude with two separators")
         << QStringList{"", "", "48,85", "2,3,5", paris} << false << badLongitude;
-    QTest::newRow("time zone in lower case")
-        << QStringList{"", "", "48,85", "2,35", "europe/paris"} << false
-        << unknownZone(QStringLiteral("europe/paris"));
+    QTest::newRow("time zone with a letter missing")
+        << QStringList{"", "", "48,85", "2,35", "Europe/Pari"} << false
+        << unknownZone(QStringLiteral("Europe/Pari")) +
+               QStringLiteral(" Vouliez-vous dire Europe/Paris ?");
     QTest::newRow("time zone that Qt would read as a rule")
         << QStringList{"", "", "48,85", "2,35", "Foo"} << false
         << unknownZone(QStringLiteral("Foo"));
@@ -499,7 +496,8 @@ void CityWindowTest::refusals_data() {
         << unknownZone(QString(40, QLatin1Char('Z')) + QChar(0x2026));
     QTest::newRow("time zone with a line break, pasted")
         << QStringList{"", "", "48,85", "2,35", "Europe/\nParis"} << true
-        << unknownZone(QStringLiteral("Europe/ Paris"));
+        << unknownZone(QStringLiteral("Europe/ Paris")) +
+               QStringLiteral(" Vouliez-vous dire Europe/Paris ?");
     QTest::newRow("a Ville that matches no place")
         << QStringList{"Xyzzyq", "", "48,85", "2,35", paris} << false
         << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.") +
@@ -879,35 +877,45 @@ void CityWindowTest::calculation_data() {
     QTest::addColumn<QStringList>("place"); // latitude, longitude, time zone typed when no Ville
     QTest::addColumn<QDate>("date");
     // Sunrise, sunset and next sunrise from the reference fixture (POSIX seconds, computed with
-    // astronomy-engine for the fixture's coordinates), and how far from them the cells may be.
+    // astronomy-engine for the fixture's coordinates, and for Lyon at GeoNames' 45.74846,
+    // 4.84671 with the fixture generator's search), and how far from them the cells may be.
     QTest::addColumn<QList<double>>("reference");
     QTest::addColumn<double>("tolerance");
     QTest::addColumn<QString>("summary"); // the whole line; empty: only checked in part
+    // How the summary names a point given by its coordinates, each letter from its own sign.
+    QTest::addColumn<QString>("point");
 
     const QStringList parisCoordinates{"48,8534", "2,3488", "Europe/Paris"};
     QTest::newRow("Paris picked with the keys, 21/06/2027")
         << "Paris" << true << QStringList() << QDate(2027, 6, 21)
         << QList<double>{1813549615.955, 1813607868.723, 1813636029.106} << 10.0
         << QStringLiteral("Paris, lundi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever suivant "
-                          "5 h 47 (Europe/Paris)");
+                          "5 h 47 (Europe/Paris)")
+        << "";
     QTest::newRow("Paris by its coordinates, 27/03/2027: a night that springs forward")
         << "" << false << parisCoordinates << QDate(2027, 3, 27)
-        << QList<double>{1806125971.200, 1806171208.689, 1806212245.113} << 10.0 << "";
+        << QList<double>{1806125971.200, 1806171208.689, 1806212245.113} << 10.0 << ""
+        << QString::fromUtf8("48,8534\u00b0 N, 2,3488\u00b0 E");
     QTest::newRow("Paris by its coordinates, 30/10/2027: a night that falls back")
         << "" << false << parisCoordinates << QDate(2027, 10, 30)
-        << QList<double>{1824878027.422, 1824914044.064, 1824964522.699} << 10.0 << "";
+        << QList<double>{1824878027.422, 1824914044.064, 1824964522.699} << 10.0 << ""
+        << QString::fromUtf8("48,8534\u00b0 N, 2,3488\u00b0 E");
     QTest::newRow("Tromsø by its coordinates, 17/05/2027: the last night before the midnight sun")
         << "" << false << QStringList{"69.6496", "18.957", "Europe/Oslo"} << QDate(2027, 5, 17)
-        << QList<double>{1810509678.194, 1810592357.813, 1810594861.463} << 60.0 << "";
+        << QList<double>{1810509678.194, 1810592357.813, 1810594861.463} << 60.0 << ""
+        << QString::fromUtf8("69,6496\u00b0 N, 18,957\u00b0 E");
     QTest::newRow("Lyon typed and not picked, 25/12/2027")
         << "lyon" << false << QStringList() << QDate(2027, 12, 25)
-        << QList<double>{1829719209.066, 1829750457.212, 1829805629.605} << 10.0 << "";
+        << QList<double>{1829719209.066, 1829750457.212, 1829805629.605} << 10.0 << ""
+        << "";
     QTest::newRow("a village by its coordinates, with a sign and a full stop, 01/01/1900")
         << "" << false << QStringList{"+45.5", "5.1", " Europe/Paris "} << QDate(1900, 1, 1)
-        << QList<double>{-2208962395.898, -2208930803.111, -2208875993.781} << 10.0 << "";
+        << QList<double>{-2208962395.898, -2208930803.111, -2208875993.781} << 10.0 << ""
+        << QString::fromUtf8("45,5\u00b0 N, 5,1\u00b0 E");
     QTest::newRow("the far east of the date line, 31/12/2100")
         << "" << false << QStringList{"-17,7", "180", "Pacific/Fiji"} << QDate(2100, 12, 31)
-        << QList<double>{4133870839.442, 4133918270.218, 4133957275.007} << 10.0 << "";
+        << QList<double>{4133870839.442, 4133918270.218, 4133957275.007} << 10.0 << ""
+        << QString::fromUtf8("17,7\u00b0 S, 180\u00b0 E");
 }
 
 void CityWindowTest::calculation() {
@@ -918,6 +926,7 @@ void CityWindowTest::calculation() {
     QFETCH(QList<double>, reference);
     QFETCH(double, tolerance);
     QFETCH(QString, summary);
+    QFETCH(QString, point);
     orvaline::Form1* form1 = session_.form1();
     QWidget* form4 = openCityWindow(form1);
     QVERIFY(form4);
@@ -969,9 +978,7 @@ void CityWindowTest::calculation() {
         QCOMPARE(line, summary);
     }
     if (name.isEmpty()) {
-        static const QRegularExpression point(
-            QStringLiteral("^\\d+(,\\d+)?\u00b0 [NS], \\d+(,\\d+)?\u00b0 [EO], "));
-        QVERIFY2(point.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(line.startsWith(point + QStringLiteral(", ")), qPrintable(line));
     } else {
         QVERIFY2(line.startsWith(name + QStringLiteral(", ")), qPrintable(line));
     }
@@ -1045,6 +1052,158 @@ void CityWindowTest::skyRefusals() {
     QCOMPARE(shownCells(form1), tableBefore);
     QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
     QVERIFY(form4->isVisible());
+}
+
+// The date field holds one date from a first press, then the user types another over it: the
+// day typed is the day computed, or, when the calendar has no such day, refused as typed.
+void CityWindowTest::typedDateIsTheDateUsed_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("exists");
+
+    QTest::newRow("29/02/2028 over 25/12/2026") << "25/12/2026"
+                                                << "29/02/2028" << true;
+    QTest::newRow("29/02/2028 over 28/02/2027") << "28/02/2027"
+                                                << "29/02/2028" << true;
+    QTest::newRow("31/01/2027 over 15/04/2027") << "15/04/2027"
+                                                << "31/01/2027" << true;
+    QTest::newRow("30/11/2027 over 01/02/2027") << "01/02/2027"
+                                                << "30/11/2027" << true;
+    QTest::newRow("31/05/2027 over 28/02/2027") << "28/02/2027"
+                                                << "31/05/2027" << true;
+    QTest::newRow("31/12/2027 over 30/06/2027") << "30/06/2027"
+                                                << "31/12/2027" << true;
+    QTest::newRow("30/03/2027 over 14/02/2027") << "14/02/2027"
+                                                << "30/03/2027" << true;
+    QTest::newRow("31/04/2027 over 25/12/2026") << "25/12/2026"
+                                                << "31/04/2027" << false;
+    QTest::newRow("29/02/2027 over 29/02/2028") << "29/02/2028"
+                                                << "29/02/2027" << false;
+    QTest::newRow("30/02/2028 over 31/01/2028") << "31/01/2028"
+                                                << "30/02/2028" << false;
+    QTest::newRow("31/06/2027 over 31/05/2027") << "31/05/2027"
+                                                << "31/06/2027" << false;
+    QTest::newRow("31/09/2027 over 31/12/2026") << "31/12/2026"
+                                                << "31/09/2027" << false;
+}
+
+void CityWindowTest::typedDateIsTheDateUsed() {
+    QFETCH(QString, held);
+    QFETCH(QString, typed);
+    QFETCH(bool, exists);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    fillCityFields(form4, QString(), held, QStringLiteral("48,8534"), QStringLiteral("2,3488"),
+                   QStringLiteral("Europe/Paris"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QCOMPARE(dateField(form4)->text(), held);
+    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+
+    typeDate(form4, typed);
+    QCOMPARE(dateField(form4)->text(), typed);
+    const QString expectedMessage =
+        exists ? QString() : QStringLiteral("Le %1 n'existe pas.").arg(typed);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), expectedMessage), QString());
+
+    QCOMPARE(dateField(form4)->text(), typed);
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    if (exists) {
+        QVERIFY2(line.contains(QLatin1Char(' ') + typed + QStringLiteral(" : lever ")),
+                 qPrintable(line));
+    } else {
+        QCOMPARE(line, summaryBefore);
+    }
+}
+
+// A zone id typed in full, not taken from the list: any case, old names and links, shown in
+// the summary as the tz database names the zone today.
+void CityWindowTest::typedZoneIdShownAsToday_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("europe/paris") << "europe/paris"
+                                  << "Europe/Paris";
+    QTest::newRow("US/Eastern") << "US/Eastern"
+                                << "America/New_York";
+    QTest::newRow("Asia/Calcutta") << "Asia/Calcutta"
+                                   << "Asia/Kolkata";
+    QTest::newRow("Etc/GMT-3") << "Etc/GMT-3"
+                               << "Etc/GMT-3";
+}
+
+void CityWindowTest::typedZoneIdShownAsToday() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("0"),
+                   QStringLiteral("45"), typed);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    QVERIFY2(line.endsWith(QStringLiteral("(%1)").arg(shown)), qPrintable(line));
+}
+
+// A page pasted, then a longer one over it: QCompleter would look the second up by every
+// shortening among the prefixes it kept from the first, for minutes. No completer may be given
+// such a text, and the window must still answer: a place typed afterwards lists and computes.
+void CityWindowTest::longPastesNeverReachACompleter_data() {
+    QTest::addColumn<QString>("fieldName");
+    QTest::newRow("Ville") << "ville";
+    QTest::newRow("Fuseau horaire") << "fuseau";
+}
+
+void CityWindowTest::longPastesNeverReachACompleter() {
+    QFETCH(QString, fieldName);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    const QList<QCompleter*> completers = form4->findChildren<QCompleter*>();
+    QCOMPARE(completers.size(), 2);
+    QStringList prefixes;
+    // The connections end with this test, before the window and its models are deleted.
+    const QObject watching;
+    for (QCompleter* completer : completers) {
+        connect(completer->completionModel(), &QAbstractItemModel::modelReset, &watching,
+                [completer, &prefixes] { prefixes.append(completer->completionPrefix()); });
+    }
+    QLineEdit* target = field(form4, fieldName);
+    // A short text first, that the completers do see, then the two pages.
+    fillField(target, QStringLiteral("Ly"));
+    pressKey(form4, Qt::Key_Escape);
+    // Checked after each page, so that a fault shows before the second page would hang.
+    const auto noLongPrefix = [&completers, &prefixes] {
+        for (QCompleter* completer : completers) {
+            if (completer->completionPrefix().size() > 200 || completer->popup()->isVisible()) {
+                return false;
+            }
+        }
+        return std::all_of(prefixes.cbegin(), prefixes.cend(),
+                           [](const QString& prefix) { return prefix.size() <= 200; });
+    };
+    pasteIntoField(target, QString(1000000, QLatin1Char('a')));
+    QVERIFY(noLongPrefix());
+    pasteIntoField(target, QString(10000000, QLatin1Char('b')));
+    QCOMPARE(target->text().size(), 10000000);
+    QVERIFY(noLongPrefix());
+
+    // Short texts reach their lists again, and the press computes.
+    fillField(target, QString());
+    fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("48,8534"),
+                   QStringLiteral("2,3488"), QStringLiteral("Europe/Par"));
+    QLineEdit* fuseau = field(form4, QStringLiteral("fuseau"));
+    QTest::mouseClick(fuseau, Qt::LeftButton);
+    typeText(form4, QStringLiteral("i"));
+    QTRY_VERIFY(fuseau->completer() && fuseau->completer()->popup()->isVisible());
+    pressKey(form4, Qt::Key_Escape);
+    typeText(form4, QStringLiteral("s"));
+    pressKey(form4, Qt::Key_Escape);
+    fillField(field(form4, QStringLiteral("ville")), QStringLiteral("Lyon"));
+    QTRY_VERIFY(placeList(form4) && placeList(form4)->isVisible());
+    QVERIFY2(listEntries(form4).join(u'|').startsWith(QStringLiteral("Lyon")),
+             qPrintable(listEntries(form4).join(u'|')));
+    pressKey(form4, Qt::Key_Escape);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(QStringLiteral("Lyon, ")),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
 }
 
 namespace {
@@ -1325,8 +1484,9 @@ void CityWindowTest::opensBesideTheMainWindow_data() {
         << QSize(1920, 1080) << QPoint(-1, -1) << QStringLiteral("right");
     QTest::newRow("the main window at the screen's right edge: on the left")
         << QSize(1920, 1080) << QPoint(1440, 100) << QStringLiteral("left");
-    QTest::newRow("a screen too narrow for either side: below")
-        << QSize(1280, 1024) << QPoint(-1, -1) << QStringLiteral("below");
+    // Tall enough below the main window for the city window with its "Prochaines heures".
+    QTest::newRow("a portrait screen, too narrow for either side: below")
+        << QSize(1080, 1920) << QPoint(-1, -1) << QStringLiteral("below");
     QTest::newRow("a screen too small for any side: below, raised onto the screen")
         << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("raised");
 }
@@ -1402,6 +1562,44 @@ void CityWindowTest::opensBesideTheMainWindow() {
     }
     QVERIFY(form4->windowHandle());
     QCOMPARE(form4->windowHandle()->transientParent(), form1->windowHandle());
+}
+
+// A day chosen in the calendar replaces the typed text, even when it is the day the field held
+// under that text: the press then computes the day the calendar showed.
+void CityWindowTest::calendarDayReplacesTheTypedText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // the day the field holds under the text, chosen again
+    QTest::newRow("a day that does not exist") << "31/04/2027"
+                                               << "31/07/2027";
+    QTest::newRow("a day written short") << "1/8/2027"
+                                         << "01/08/2027";
+}
+
+void CityWindowTest::calendarDayReplacesTheTypedText() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    fillCityFields(form4, QString(), QStringLiteral("14/07/2027"), QStringLiteral("48,8534"),
+                   QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    pressKey(form4, Qt::Key_Tab);
+    typeText(form4, typed);
+    QCOMPARE(dateField(form4)->text(), typed);
+    QCalendarWidget* calendar = dateField(form4)->calendarWidget();
+    QVERIFY(calendar);
+
+    pressKey(form4, Qt::Key_F4);
+    QTRY_VERIFY(calendar->isVisible());
+    pressKey(calendar->window(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+
+    QCOMPARE(dateField(form4)->text(), chosen);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    const QString line = field(form4, QStringLiteral("resume"))->text();
+    QVERIFY2(line.contains(QLatin1Char(' ') + chosen + QStringLiteral(" : lever ")),
+             qPrintable(line));
 }
 
 QTEST_MAIN(CityWindowTest)

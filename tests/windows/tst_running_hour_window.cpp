@@ -137,13 +137,14 @@ QString markedNumber(orvaline::Form1* form1) {
 
 } // namespace
 
-class RunningHourTest : public QObject {
+class RunningHourTest : public GuiTestCase {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+protected:
+    // Every test runs on a clock it sets itself.
+    void programStarted() override;
 
+private slots:
     void marksOneRow_data();
     void marksOneRow();
     void markMovesAndClears();
@@ -170,20 +171,11 @@ private:
     QString title() const { return session_.form1()->windowTitle(); }
 
     std::shared_ptr<SetClock> clock_;
-
-    Session session_;
 };
 
-void RunningHourTest::init() {
-    const QString problem = session_.start();
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+void RunningHourTest::programStarted() {
     clock_ = std::make_shared<SetClock>();
     follower()->setClock(clock_);
-}
-
-void RunningHourTest::cleanup() {
-    const QString problems = session_.finish();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 bool RunningHourTest::calculateTyped() {
@@ -403,6 +395,8 @@ void RunningHourTest::nowShowsTheRunningDay() {
     const QString summary = cityField(form4, QStringLiteral("resume"))->text();
     QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
     QVERIFY2(summary.contains(summaryPart), qPrintable(summary));
+    // Wider than the window: the pointer shows it whole.
+    QCOMPARE(cityField(form4, QStringLiteral("resume"))->toolTip(), summary);
     // The cells are that day's: its sunrise heads "Jour".
     QVERIFY(!panel(session_.form1(), QStringLiteral("Frame3"))
                  ->findChild<QLabel*>(QStringLiteral("h1(0)"))

@@ -17,7 +17,8 @@ using namespace guitest;
 
 namespace {
 
-const QSize screenSize(1280, 1024);
+// A portrait screen: too narrow for the city window beside the main one, tall enough below it.
+const QSize screenSize(1080, 1920);
 
 // The frame once the window manager has framed the window and it has stopped moving.
 QRect settledFrame(QWidget* window) {

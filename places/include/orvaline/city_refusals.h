@@ -1,8 +1,12 @@
 // The French texts of a refused press in the city window, and the pieces of text they share with
-// its summary line: a quoted user text, a date, a clock time, a point's coordinates.
+// its summary line and the hours a search finds: a quoted user text, a date, a weekday, a clock
+// time, a point's coordinates.
 #pragma once
 
+#include "orvaline/weekday.h"
+
 #include <QString>
+#include <QStringList>
 
 class QDate;
 class QDateTime;
@@ -20,7 +24,9 @@ QString noMatchingPlaceMessage(const QString& typedPlace);
 QString missingPlaceMessage();
 QString latitudeMessage();
 QString longitudeMessage();
-QString unknownTimeZoneMessage(const QString& typedZone);
+// "Le fuseau horaire « Europe/Pari » est inconnu. Vouliez-vous dire Europe/Paris ?", the
+// question only when some ids are close, several joined by "ou".
+QString unknownTimeZoneMessage(const QString& typedZone, const QStringList& closestIds);
 QString dateRangeMessage();
 // A text that is no date written day/month/year.
 QString unreadableDateMessage(const QString& typedDate);
@@ -40,5 +46,7 @@ QString clockText(const QDateTime& instant);
 QString clockText(const HourBoundary& boundary);
 // "21/06/2027"
 QString dateText(QDate date);
+// "vendredi": a weekday inside a line, in lower case as French writes it there.
+QString weekdayText(Weekday weekday);
 
 } // namespace orvaline

@@ -14,9 +14,10 @@ namespace orvaline {
 std::optional<double> readLatitude(const QString& text);
 // Decimal degrees, east positive, -180 to 180.
 std::optional<double> readLongitude(const QString& text);
-// An IANA id that Qt knows or that the place table names (knownIds is sorted); blanks around
-// it are ignored, case is not. No zone for any other text, a rule such as "CET-1" included.
-std::optional<QTimeZone> readTimeZone(const QString& text, const QStringList& knownIds);
+// An id of the tz database, links and old names included, in any case, blanks around it ignored;
+// the zone is that of its canonical id (see TimeZoneCatalog). No zone for any other text, a rule
+// such as "CET-1" included.
+std::optional<QTimeZone> readTimeZone(const QString& text);
 
 // A coordinate as the fields show it: a comma before any fraction, no exponent.
 QString degreesText(double degrees);

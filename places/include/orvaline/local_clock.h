@@ -4,6 +4,7 @@
 #include "orvaline/hour_boundary.h"
 
 #include <QTimeZone>
+#include <optional>
 
 namespace orvaline {
 
@@ -13,6 +14,8 @@ namespace orvaline {
 // the minute it gives is then shown on the clock that holds at that minute, so that 1:59:45 on the
 // night the clock goes from 2:00 to 3:00 shows 3:00, and 2:59:45 on the night it goes from 3:00
 // back to 2:00 shows 2:00: what the clock reads fifteen seconds later.
-HourBoundary localClockBoundary(double instant, const QTimeZone& zone);
+// None for an instant that is no number or lies beyond the dates Qt keeps (some 285 million
+// years either way), and for an invalid zone.
+std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone);
 
 } // namespace orvaline

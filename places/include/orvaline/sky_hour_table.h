@@ -14,6 +14,8 @@
 namespace orvaline {
 
 struct SkyHourTable {
+    // An invalid date or zone: nothing was computed, and no field below means anything.
+    bool refused = false;
     SunDayVerdict verdict = SunDayVerdict::Found;
     Weekday weekday = Weekday::Lundi;       // of the date asked for
     PlanetaryHourTable table;               // filled when Found: 26 boundaries as computed numbers
@@ -28,8 +30,12 @@ struct SkyHourTable {
     bool dateSkipped = false;
 };
 
-// The zone must be valid. The day begins at local midnight of the date in the zone (or where a
-// clock change that skips midnight lets it begin) and ends at that of the next date.
+// The dates whose table the program computes: the years its astronomy is checked for.
+QDate firstSkyDate();
+QDate lastSkyDate();
+
+// Refused for an invalid date or zone. The day begins at local midnight of the date in the zone
+// (or where a clock change that skips midnight lets it begin) and ends at that of the next date.
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date);
 
 } // namespace orvaline

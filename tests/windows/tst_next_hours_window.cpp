@@ -1,0 +1,498 @@
+// The section "Prochaines heures" of the city window, driven as a user drives it: a place and a
+// date typed, a planet, its day, the hours and a span chosen with the mouse or the keys alone,
+// "Chercher", the list read, and an entry chosen to show its day in the main window, its hour
+// marked. The hours expected are worked out by hand from the ruler table and the reference
+// sunrises and sunsets of tests/fixtures/sun.
+#include "form1.h"
+#include "gui_test_support.h"
+#include "hour_follower.h"
+#include "hour_panel.h"
+#include "orvaline/clock.h"
+#include "ruler_column.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <memory>
+
+using namespace guitest;
+
+namespace {
+
+QLineEdit* field(QWidget* form4, const QString& name) {
+    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
+}
+
+template <typename Control> Control* control(QWidget* form4, const char* name) {
+    return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Fills the place by its coordinates (Ville left empty) and types the date's digits into the
+// date field, which Tab from "Ville" reaches with its day selected.
+void fillPlaceAndDate(QWidget* form4, const QString& latitude, const QString& longitude,
+                      const QString& zone, QString date) {
+    for (const auto& [name, text] :
+         {std::pair{"latitude", latitude}, std::pair{"longitude", longitude},
+          std::pair{"fuseau", zone}}) {
+        fillField(field(form4, QString::fromLatin1(name)), text);
+        closeOpenList(form4);
+    }
+    fillField(field(form4, QStringLiteral("ville")), QString());
+    closeOpenList(form4);
+    pressKey(form4, Qt::Key_Tab);
+    typeText(form4, date.remove(QLatin1Char('/')));
+}
+
+void fillParis(QWidget* form4, const QString& date) {
+    fillPlaceAndDate(form4, QStringLiteral("48,8534"), QStringLiteral("2,3488"),
+                     QStringLiteral("Europe/Paris"), date);
+}
+
+// Picks a box's entry with the mouse: the box opened, the entry clicked in its list.
+bool chooseWithMouse(QComboBox* box, const QString& text) {
+    const int index = box ? box->findText(text) : -1;
+    if (index < 0) {
+        return false;
+    }
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* list = box->view();
+    if (!QTest::qWaitForWindowExposed(list->window())) {
+        return false;
+    }
+    const QRect entry = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    return QTest::qWaitFor([box, index] { return box->currentIndex() == index; });
+}
+
+// Clicks a check box on its box, where a click toggles it whatever width the layout gave it.
+void clickCheckBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+QStringList entries(QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; list && row < list->count(); ++row) {
+        texts.append(list->item(row)->text());
+    }
+    return texts;
+}
+
+// The running hour's mark: "Jour 3" or "Nuit 9", the row counted from 0; "none" when no row.
+QString markedRow(orvaline::Form1* form1) {
+    for (const auto& [name, caption] : {std::pair{"Frame3", "Jour"}, std::pair{"Frame4", "Nuit"}}) {
+        auto* side = qobject_cast<orvaline::HourPanel*>(panel(form1, QString::fromLatin1(name)));
+        if (side && side->highlightedRow() >= 0) {
+            return QStringLiteral("%1 %2")
+                .arg(QString::fromLatin1(caption))
+                .arg(side->highlightedRow());
+        }
+    }
+    return QStringLiteral("none");
+}
+
+// "19 41": the hour and minute cells of a slot of a panel, counted from 0 at its top.
+QString slotShown(orvaline::Form1* form1, bool night, int slot) {
+    const QStringList cells = shownCells(form1);
+    const qsizetype at = (night ? 26 : 0) + 2 * slot;
+    return cells.value(at).section(QLatin1Char('='), 1) + QLatin1Char(' ') +
+           cells.value(at + 1).section(QLatin1Char('='), 1);
+}
+
+class FixedClock : public orvaline::Clock {
+public:
+    explicit FixedClock(QDateTime instant) : instant_(std::move(instant)) {}
+    QDateTime now() const override { return instant_; }
+
+private:
+    QDateTime instant_;
+};
+
+const QString paris = QStringLiteral("Europe/Paris");
+
+// Paris, vendredi 01/01/2027: the 1st day hour of Vénus, the 3rd and the 10th of the night.
+const QString friday1 =
+    QStringLiteral("vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26");
+const QString friday3 =
+    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59");
+const QString friday10 =
+    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 4 h 49 \u2013 6 h 07");
+
+} // namespace
+
+class NextHoursWindowTest : public GuiTestCase {
+    Q_OBJECT
+
+private slots:
+    void controls();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabOrderTopToBottom();
+    void searchAndDoubleClick();
+    void keyboardAlone();
+    void outcomeLine_data();
+    void outcomeLine();
+    void refusals_data();
+    void refusals();
+    void fromTheRunningHour();
+
+private:
+    QWidget* openCity();
+    QList<DialogRecord> pressChercher(QWidget* form4);
+};
+
+QWidget* NextHoursWindowTest::openCity() {
+    return openCityWindow(session_.form1());
+}
+
+QList<DialogRecord> NextHoursWindowTest::pressChercher(QWidget* form4) {
+    auto* button = control<QPushButton>(form4, "Command3");
+    QTEST_ASSERT(button);
+    return session_.modals().expectDialogs([button] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+void NextHoursWindowTest::controls() {
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    auto* section = control<QGroupBox>(form4, "Frame1");
+    QVERIFY(section);
+    QCOMPARE(section->title(), QStringLiteral("Prochaines heures"));
+    // Below the summary line, inside the window.
+    QLineEdit* summary = field(form4, QStringLiteral("resume"));
+    QVERIFY(section->geometry().top() > summary->geometry().bottom());
+    QVERIFY(form4->rect().contains(section->geometry()));
+
+    const auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; box && i < box->count(); ++i) {
+            texts.append(box->itemText(i));
+        }
+        return texts;
+    };
+    QCOMPARE(
+        items(control<QComboBox>(form4, "planete")),
+        QStringList({"Saturne", "Jupiter", "Mars", "Soleil", "V\u00e9nus", "Mercure", "Lune"}));
+    QCOMPARE(items(control<QComboBox>(form4, "heures")),
+             QStringList({"de jour et de nuit", "de jour", "de nuit"}));
+    QCOMPARE(items(control<QComboBox>(form4, "duree")),
+             QStringList({"7 jours", "30 jours", "1 an"}));
+    auto* onlyDay = control<QCheckBox>(form4, "seulJour");
+    QVERIFY(onlyDay);
+    QCOMPARE(onlyDay->text(), QStringLiteral("Seulement le jour de la plan\u00e8te"));
+    QVERIFY(!onlyDay->isChecked());
+    QCOMPARE(control<QPushButton>(form4, "Command3")->text(), QStringLiteral("Chercher"));
+    QVERIFY(control<QListWidget>(form4, "trouvees")->count() == 0);
+    QVERIFY(control<QLabel>(form4, "compte")->text().isEmpty());
+}
+
+void NextHoursWindowTest::accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<int>("role");
+    QTest::newRow("planete") << "planete"
+                             << "Plan\u00e8te" << int(QAccessible::ComboBox);
+    QTest::newRow("seulJour") << "seulJour"
+                              << "Seulement le jour de la plan\u00e8te"
+                              << int(QAccessible::CheckBox);
+    QTest::newRow("heures") << "heures"
+                            << "Heures" << int(QAccessible::ComboBox);
+    QTest::newRow("duree") << "duree"
+                           << "Dur\u00e9e" << int(QAccessible::ComboBox);
+    QTest::newRow("Command3") << "Command3"
+                              << "Chercher" << int(QAccessible::Button);
+    QTest::newRow("trouvees") << "trouvees"
+                              << "Heures trouv\u00e9es" << int(QAccessible::List);
+}
+
+void NextHoursWindowTest::accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+    QFETCH(int, role);
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    auto* widget = form4->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QVERIFY(iface->state().focusable);
+    if (role != QAccessible::ComboBox) {
+        QCOMPARE(iface->text(QAccessible::Name), accessibleName);
+        return;
+    }
+    // Qt on Linux names a combo box by the entry it shows; a reader takes its name from its
+    // label, which must say it (the section's title labels it too).
+    QCOMPARE(widget->accessibleName(), accessibleName);
+    QStringList labels;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+        labels.append(label->text(QAccessible::Name));
+    }
+    QVERIFY2(labels.contains(accessibleName), qPrintable(labels.join(QLatin1Char('|'))));
+}
+
+// From the summary line on, Tab walks the section from its top to its bottom.
+void NextHoursWindowTest::tabOrderTopToBottom() {
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    QTest::mouseClick(field(form4, QStringLiteral("resume")), Qt::LeftButton);
+    QCOMPARE(focusName(), QStringLiteral("resume"));
+    QStringList reached;
+    for (int i = 0; i < 6; ++i) {
+        pressKey(form4, Qt::Key_Tab);
+        reached.append(focusName());
+    }
+    QCOMPARE(reached,
+             QStringList({"planete", "seulJour", "heures", "duree", "Command3", "trouvees"}));
+}
+
+// Vénus on its own day over 7 days from vendredi 01/01/2027: the four hours of that day, and a
+// double click on the third shows the day's table with its night hour 3 marked.
+void NextHoursWindowTest::searchAndDoubleClick() {
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("01/01/2027"));
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("V\u00e9nus")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+    QVERIFY(control<QCheckBox>(form4, "seulJour")->isChecked());
+    const QStringList tableBefore = shownCells(form1);
+
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+
+    auto* list = control<QListWidget>(form4, "trouvees");
+    const QStringList found = entries(list);
+    QCOMPARE(found.size(), 4);
+    QCOMPARE(found[0], friday1);
+    QVERIFY(found[1].startsWith(
+        QStringLiteral("vendredi 01/01/2027 \u00b7 jour \u00b7 8e heure \u00b7 13 h ")));
+    QCOMPARE(found[2], friday3);
+    QCOMPARE(found[3], friday10);
+    QCOMPARE(control<QLabel>(form4, "compte")->text(), QStringLiteral("4 heures trouv\u00e9es."));
+    for (int row = 0; row < list->count(); ++row) {
+        QCOMPARE(list->item(row)->data(Qt::AccessibleTextRole).toString(), found[row]);
+    }
+    // The search shows nothing in the main window until an entry is chosen.
+    QCOMPARE(shownCells(form1), tableBefore);
+
+    const QRect third = list->visualItemRect(list->item(2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, third.center());
+
+    QCOMPARE(markedRow(form1), QStringLiteral("Nuit 2"));
+    // The hour's start and end are the table's own boundaries 3 and 4 of the night.
+    QCOMPARE(slotShown(form1, true, 2), QStringLiteral("19 41"));
+    QCOMPARE(slotShown(form1, true, 3), QStringLiteral("20 59"));
+    QCOMPARE(slotShown(form1, false, 0), QStringLiteral("8 44"));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Vendredi"));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text2")), nightRulerTextOf("Vendredi"));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text2")).value(2), QStringLiteral("V\u00e9nus"));
+    // A screen reader hears the hour as chosen: it runs in days, not now.
+    auto* chosenRuler = form1->findChild<QWidget*>(QStringLiteral("Text2"))
+                            ->findChild<QLabel*>(orvaline::RulerColumn::rowName(2));
+    QVERIFY(chosenRuler);
+    QCOMPARE(chosenRuler->accessibleDescription(), QStringLiteral("heure choisie"));
+    QVERIFY2(field(form4, QStringLiteral("resume"))
+                 ->text()
+                 .contains(QStringLiteral("vendredi 01/01/2027 : lever 8 h 44")),
+             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    // The list and the start of the search stay as they were, for another choice.
+    QCOMPARE(entries(list), found);
+    QCOMPARE(form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->date(), QDate(2027, 1, 1));
+}
+
+// Mars, its own day, by day, over 30 days from 01/01/2027, all with the keys: the day hours 1
+// and 8 of the four mardis; Down and Enter on the list choose the second.
+void NextHoursWindowTest::keyboardAlone() {
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("01/01/2027"));
+    QTest::mouseClick(field(form4, QStringLiteral("resume")), Qt::LeftButton);
+
+    pressKey(form4, Qt::Key_Tab); // Planète: Saturne, then Jupiter, then Mars
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Tab); // Seulement le jour de la planète
+    pressKey(form4, Qt::Key_Space);
+    pressKey(form4, Qt::Key_Tab); // Heures: de jour
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Tab); // Durée: 30 jours
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Tab); // Chercher
+    QCOMPARE(focusName(), QStringLiteral("Command3"));
+    QCOMPARE(control<QComboBox>(form4, "planete")->currentText(), QStringLiteral("Mars"));
+    QCOMPARE(control<QComboBox>(form4, "heures")->currentText(), QStringLiteral("de jour"));
+    QCOMPARE(control<QComboBox>(form4, "duree")->currentText(), QStringLiteral("30 jours"));
+    QVERIFY(control<QCheckBox>(form4, "seulJour")->isChecked());
+    QCOMPARE(
+        dialogProblem(session_.modals().expectDialogs([form4] { pressKey(form4, Qt::Key_Return); }),
+                      QString()),
+        QString());
+
+    const QStringList found = entries(control<QListWidget>(form4, "trouvees"));
+    QStringList kinds;
+    for (const QString& entry : found) {
+        kinds.append(entry.section(QStringLiteral(" \u00b7 "), 0, 2));
+    }
+    QStringList expected;
+    for (const char* day : {"05", "12", "19", "26"}) {
+        for (const char* ordinal : {"1re", "8e"}) {
+            expected.append(QStringLiteral("mardi %1/01/2027 \u00b7 jour \u00b7 %2 heure")
+                                .arg(QString::fromLatin1(day), QString::fromLatin1(ordinal)));
+        }
+    }
+    QCOMPARE(kinds, expected);
+    QCOMPARE(control<QLabel>(form4, "compte")->text(), QStringLiteral("8 heures trouv\u00e9es."));
+
+    pressKey(form4, Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("trouvees"));
+    pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Return);
+    QCOMPARE(markedRow(form1), QStringLiteral("Jour 7"));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Mardi"));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(7), QStringLiteral("Mars"));
+    QVERIFY(field(form4, QStringLiteral("resume"))
+                ->text()
+                .contains(QStringLiteral("mardi 05/01/2027")));
+    // The entry's times are the marked row's boundaries.
+    const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3);
+    QCOMPARE(entry, QStringLiteral("%1 \u2013 %2")
+                        .arg(slotShown(form1, false, 7).replace(QLatin1Char(' '), " h "),
+                             slotShown(form1, false, 8).replace(QLatin1Char(' '), " h ")));
+}
+
+void NextHoursWindowTest::outcomeLine_data() {
+    QTest::addColumn<QStringList>("place"); // latitude, longitude, time zone
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("planet");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("count");
+
+    // Only lundi 17/05 has a table: on 18/05 the Sun rises and does not set, and stays up.
+    QTest::newRow("Troms\u00f8 into the midnight sun")
+        << QStringList{"69,6496", "18,957", "Europe/Oslo"} << "17/05/2027"
+        << "Lune"
+        << "4 heures trouv\u00e9es, 6 jours sans table (jour ou nuit polaire) pass\u00e9s." << 4;
+    // A start without a table is no refusal: it is passed over like the others.
+    QTest::newRow("Longyearbyen from a day of polar night")
+        << QStringList{"78,2232", "15,6267", "Arctic/Longyearbyen"} << "10/02/2027"
+        << "Mars"
+        << "4 heures trouv\u00e9es, 6 jours sans table (jour ou nuit polaire) pass\u00e9s." << 4;
+    // dimanche 4, lundi 3, mardi 4, mercredi 3, jeudi 3, vendredi 4.
+    QTest::newRow("Paris from dimanche 26/12/2100")
+        << QStringList{"48,8534", "2,3488", "Europe/Paris"} << "26/12/2100"
+        << "V\u00e9nus"
+        << "21 heures trouv\u00e9es. Recherche arr\u00eat\u00e9e au 31/12/2100." << 21;
+}
+
+void NextHoursWindowTest::outcomeLine() {
+    QFETCH(QStringList, place);
+    QFETCH(QString, date);
+    QFETCH(QString, planet);
+    QFETCH(QString, line);
+    QFETCH(int, count);
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillPlaceAndDate(form4, place[0], place[1], place[2], date);
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), planet));
+
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+
+    QCOMPARE(control<QLabel>(form4, "compte")->text(), line);
+    auto* list = control<QListWidget>(form4, "trouvees");
+    QCOMPARE(list->count(), count);
+    // A screen reader on the list hears the count with it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description), line);
+}
+
+void NextHoursWindowTest::refusals_data() {
+    QTest::addColumn<QStringList>("place"); // latitude, longitude, time zone
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no place") << QStringList{"", "", ""} << "01/01/2027"
+                              << "Choisissez une ville, ou indiquez la latitude, la longitude et "
+                                 "le fuseau horaire.";
+    QTest::newRow("latitude 91") << QStringList{"91", "2,35", paris} << "01/01/2027"
+                                 << "La latitude doit \u00eatre un nombre de degr\u00e9s entre -90 "
+                                    "et 90, par exemple 48,85.";
+    QTest::newRow("01/01/2101") << QStringList{"48,85", "2,35", paris} << "01/01/2101"
+                                << "La date doit \u00eatre comprise entre le 01/01/1900 et le "
+                                   "31/12/2100.";
+    QTest::newRow("a date Samoa skipped")
+        << QStringList{"-13,8333", "-171,7667", "Pacific/Apia"} << "30/12/2011"
+        << "Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia.";
+}
+
+// The box says why, and neither the list, its count nor the main window changes.
+void NextHoursWindowTest::refusals() {
+    QFETCH(QStringList, place);
+    QFETCH(QString, date);
+    QFETCH(QString, message);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("01/01/2027"));
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("V\u00e9nus")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+    auto* list = control<QListWidget>(form4, "trouvees");
+    QCOMPARE(entries(list).size(), 4);
+
+    fillPlaceAndDate(form4, place[0], place[1], place[2], date);
+    const QStringList listBefore = entries(list);
+    const QString countBefore = control<QLabel>(form4, "compte")->text();
+    const QStringList mainWindowBefore = snapshot(form1);
+
+    QCOMPARE(dialogProblem(pressChercher(form4), message), QString());
+
+    QCOMPARE(entries(list), listBefore);
+    QCOMPARE(control<QLabel>(form4, "compte")->text(), countBefore);
+    QCOMPARE(snapshot(form1), mainWindowBefore);
+}
+
+// After "Maintenant" at 3:00 on samedi 02/01/2027 in Paris, vendredi's night still runs: of
+// Vénus's hours on its day only the 10th of that night is still to come.
+void NextHoursWindowTest::fromTheRunningHour() {
+    orvaline::Form1* form1 = session_.form1();
+    form1->hourFollower()->setClock(std::make_shared<FixedClock>(
+        QDateTime(QDate(2027, 1, 2), QTime(3, 0), QTimeZone(paris.toUtf8()))));
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("15/06/2027"));
+    auto* now = control<QPushButton>(form4, "Command2");
+    QVERIFY(now);
+    QCOMPARE(dialogProblem(
+                 session_.modals().expectDialogs([now] { QTest::mouseClick(now, Qt::LeftButton); }),
+                 QString()),
+             QString());
+    QVERIFY(form1->hourFollower()->followsNow());
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("V\u00e9nus")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+
+    auto* list = control<QListWidget>(form4, "trouvees");
+    QCOMPARE(entries(list), QStringList{friday10});
+    pressKey(form4, Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("trouvees"));
+    pressKey(form4, Qt::Key_Enter);
+    // The chosen hour is marked, not the one that runs now (vendredi's 8th night hour).
+    QCOMPARE(markedRow(form1), QStringLiteral("Nuit 9"));
+    QVERIFY(!form1->hourFollower()->followsNow());
+}
+
+QTEST_MAIN(NextHoursWindowTest)
+#include "tst_next_hours_window.moc"
