@@ -20,7 +20,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program="${1:-$here/../build/windows/orvaline}"
 display=${SCREENSHOT_DISPLAY:-:47}
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 export DISPLAY=$display
@@ -69,15 +69,15 @@ xdotool mousemove --window "$about" 393 293 click 1
 # "Choisir la ville et la date": Paris picked from its list, 21/06/2027, and the press. The main
 # window moves down so that the city window, at the top left with its title bar, leaves it
 # clear.
-xdotool windowmove --sync "$main" 272 330
+xdotool windowmove --sync "$main" 640 330
 xdotool mousemove --window "$main" 288 9 click 1
 city=$(xdotool search --sync --onlyvisible --name '^Ville et date$' | head -n 1)
 xdotool windowmove --sync "$city" 0 30
 xdotool windowactivate --sync "$city"
-# "Ville" has the focus; Down and Enter pick the first entry of the list.
+# "Ville" has the focus; the list opens on the place the name means, which Enter picks.
 xdotool type --delay 50 Paris
 sleep 1
-xdotool key Down Return
+xdotool key Return
 # Tab selects the day of the date, which moves on by itself as each part is typed; five more
 # Tabs reach the button, past "Maintenant" and the three fields of the point.
 xdotool key Tab type 21062027
@@ -92,4 +92,16 @@ xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
 sleep 1
 main_now=$(xdotool search --sync --onlyvisible --name '^Orvaline — Paris — ' | head -n 1)
 capture "$main_now" main-window-now.png
+
+# "Prochaines heures": Vénus on its own day, from the hour running now, and the first hour found
+# chosen with a double click, at their places in the city window's client area.
+xdotool mousemove --window "$city" 320 245 click 1
+xdotool key V Return
+xdotool mousemove --window "$city" 30 271 click 1
+xdotool mousemove --window "$city" 300 353 click 1
+sleep 1
+xdotool mousemove --window "$city" 300 396 click --repeat 2 --delay 80 1
+sleep 1
+capture "$city" next-hours.png
+capture "$main_now" main-window-chosen.png
 kill "$xvfb_pid"
