@@ -4,6 +4,7 @@
 #include <QChar>
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace orvaline {
 
@@ -93,10 +94,10 @@ public:
     }
 
     bool separator() {
-        if (current_.isEmpty()) {
+        if (current_.empty()) {
             return true;
         }
-        words_.append(current_);
+        words_.append(QString::fromUtf16(current_.data(), static_cast<qsizetype>(current_.size())));
         current_.clear();
         return maxWords_ < 0 || words_.size() <= maxWords_;
     }
@@ -144,15 +145,17 @@ private:
     }
 
     bool letter(QChar c) {
-        current_.append(c);
-        return maxWordLength_ < 0 || current_.size() <= maxWordLength_;
+        current_.push_back(c.unicode());
+        return maxWordLength_ < 0 || static_cast<qsizetype>(current_.size()) <= maxWordLength_;
     }
 
     const std::array<char16_t, latinEnd>& latinBases_ = latinBaseLetters();
     qsizetype maxWordLength_;
     qsizetype maxWords_;
     QStringList words_;
-    QString current_;
+    // The word being folded: one buffer that keeps its room from word to word, where a QString
+    // handed to the list would be given up and grown again letter by letter for each word.
+    std::u16string current_;
 };
 
 } // namespace

@@ -66,8 +66,8 @@ private:
         bool otherLanguage;
     };
     struct Entry { // one word of one place (or of one qualifier), for the sorted prefix lookup
-        WordRef word;
-        std::uint32_t owner; // the place, or the qualifier
+        WordRef word{};
+        std::uint32_t owner = 0; // the place, or the qualifier
         // In a place's name: the word's place in it, and how many words it has.
         std::uint16_t position = 0;
         std::uint16_t nameLength = 0;
