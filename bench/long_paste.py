@@ -220,9 +220,14 @@ COLUMNS = ["paste lands", "CPU idling focused", "screen reader answers", "key an
 def measure(path, length, field):
     """The figures of one row, by column; a step that fails or times out, and every step after
     it, has None."""
+    return measured(measure_steps, path, length, field)
+
+
+def measured(steps, *arguments):
+    """The row that `steps` fills; the programs it started are closed whatever happens."""
     row = {}
     try:
-        measure_steps(path, length, field, row)
+        steps(*arguments, row)
     except Exception:  # noqa: BLE001 - the program stopped answering the screen reader's bus
         pass
     finally:
@@ -340,37 +345,33 @@ PAIR_FIELDS = ("Ville", "Fuseau horaire")
 
 def measure_pair(path, first, second, field):
     """The figures of a pair of pastes into a field of the city window, by column."""
-    row = {}
-    try:
-        program = Program(path)
-        program.open_city_window()
-        target = program.city_fields[field]
-        for length, letter in ((first, "a"), (second, "b")):
-            owner = clipboard(letter * length)
-            click(target)
-            xdo("key", "ctrl+a")
-            time.sleep(0.3)
-            start = time.monotonic()
-            xdo("key", "ctrl+v")
-            landed = wait_for(lambda: target.queryText().characterCount == length)
-            stop(owner)
-        row["second paste lands"] = None if landed is None else time.monotonic() - start
-        time.sleep(1.0)
+    return measured(pair_steps, path, first, second, field)
+
+
+def pair_steps(path, first, second, field, row):
+    """Two pastes, the second over the first, then how the field answers."""
+    program = Program(path)
+    program.open_city_window()
+    target = program.city_fields[field]
+    for length, letter in ((first, "a"), (second, "b")):
+        owner = clipboard(letter * length)
+        click(target)
+        xdo("key", "ctrl+a")
+        time.sleep(0.3)
         start = time.monotonic()
-        reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
-        row["screen reader answers"] = None if reader is None else time.monotonic() - start
-        xdo("key", "Home")
-        row["key answered"] = wait_for(lambda: target.queryText().caretOffset == 0)
-        other = program.city_fields["Latitude"]
-        xdo("mousemove", *map(str, centre(other)), "click", "1")
-        row["click answered"] = wait_for(lambda: focused(other))
-    except Exception:  # noqa: BLE001 - the program stopped answering the screen reader's bus
-        pass
-    finally:
-        for program in programs:
-            program.close()
-        programs.clear()
-    return row
+        xdo("key", "ctrl+v")
+        landed = wait_for(lambda: target.queryText().characterCount == length)
+        stop(owner)
+    row["second paste lands"] = None if landed is None else time.monotonic() - start
+    time.sleep(1.0)
+    start = time.monotonic()
+    reader = wait_for(lambda: len(target.queryText().getText(0, 20)) == 20)
+    row["screen reader answers"] = None if reader is None else time.monotonic() - start
+    xdo("key", "Home")
+    row["key answered"] = wait_for(lambda: target.queryText().caretOffset == 0)
+    other = program.city_fields["Latitude"]
+    xdo("mousemove", *map(str, centre(other)), "click", "1")
+    row["click answered"] = wait_for(lambda: focused(other))
 
 
 # Any sequence of pastes: the second lands within 3 s and everything after it is answered at once.
