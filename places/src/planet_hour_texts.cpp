@@ -10,10 +10,6 @@ namespace orvaline {
 
 namespace {
 
-QString ordinalText(int ordinal) {
-    return ordinal == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(ordinal);
-}
-
 QString hoursFoundText(qsizetype count) {
     if (count == 0) {
         return QStringLiteral("Aucune heure trouv\u00e9e");
@@ -30,11 +26,15 @@ QString daysPassedText(int count) {
 
 } // namespace
 
+QString hourOrdinalText(int ordinal) {
+    return ordinal == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(ordinal);
+}
+
 QString foundHourText(const FoundHour& hour) {
     return QStringLiteral("%1 %2 \u00b7 %3 \u00b7 %4 heure \u00b7 %5 \u2013 %6")
         .arg(weekdayText(hour.weekday), dateText(hour.day),
              hour.night ? QStringLiteral("nuit") : QStringLiteral("jour"),
-             ordinalText(hour.ordinal), clockText(hour.start), clockText(hour.end));
+             hourOrdinalText(hour.ordinal), clockText(hour.start), clockText(hour.end));
 }
 
 QString searchOutcomeText(const PlanetHourSearch& search) {

@@ -52,10 +52,6 @@ void addRow(QFormLayout* form, const QString& caption, QWidget* field,
     }
 }
 
-FollowedPlace followedPlace(const CityPlace& place) {
-    return {place.placeName, place.where, place.zone};
-}
-
 QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
                     const QString& placeholder) {
     // Any text of any length is taken, judged only at the press, and cheap to show.
@@ -228,7 +224,7 @@ void Form4::Command1_Click() {
                                 QString::fromUtf8(request.place.zone.id())));
     // Its hour is marked if the present falls within it.
     if (follower_) {
-        follower_->watchTable(followedPlace(request.place), request.date, request.sky);
+        follower_->watchTable(request.place.computed(), request.date, request.sky);
     }
 }
 
@@ -238,7 +234,7 @@ void Form4::Command2_Click() {
         return;
     }
     if (follower_) {
-        follower_->followNow(followedPlace(*place));
+        follower_->followNow(place->computed());
     }
 }
 
@@ -264,7 +260,7 @@ void Form4::Command3_Click() {
     if (!place) {
         return;
     }
-    const SearchPlace where{place->placeName, place->where, place->zone};
+    const ComputedPlace where = place->computed();
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
     if (follower_ && follower_->followsNow()) {
         nextHours_->search(where, QDate(), follower_->now());
@@ -285,7 +281,8 @@ void Form4::Command3_Click() {
 
 // The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
 // the start of the search.
-void Form4::showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour) {
+void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day,
+                           int hour) {
     emit tableComputed(sky.table, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));

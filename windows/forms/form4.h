@@ -27,7 +27,7 @@ class PlaceListModel;
 struct CityPlace;
 struct Place;
 struct PlanetaryHourTable;
-struct SearchPlace;
+struct ComputedPlace;
 struct SkyHourTable;
 
 // One for the program's life: closing it only hides it, with its fields, its pick and its
@@ -65,7 +65,7 @@ private:
     void fillFromPlace(const Place& place, const QString& villeText);
     std::optional<CityPlace> readPlace();
     void showRunningHour(bool newDay);
-    void showChosenHour(const SkyHourTable& sky, const SearchPlace& place, QDate day, int hour);
+    void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);
 
     std::shared_ptr<const PlaceIndex> places_;
     QStringList knownZones_;

@@ -29,14 +29,14 @@ void HourFollower::setClock(std::shared_ptr<const Clock> clock) {
     clock_ = std::move(clock);
 }
 
-void HourFollower::followNow(const FollowedPlace& place) {
+void HourFollower::followNow(const ComputedPlace& place) {
     mode_ = Mode::Now;
     place_ = place;
     running_ = {};
     reckon(clock_->now(), true);
 }
 
-void HourFollower::watchTable(const FollowedPlace& place, QDate date, const SkyHourTable& sky) {
+void HourFollower::watchTable(const ComputedPlace& place, QDate date, const SkyHourTable& sky) {
     mode_ = Mode::Table;
     place_ = place;
     running_ = {};

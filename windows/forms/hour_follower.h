@@ -4,6 +4,7 @@
 // minimised, and reckons everything from the clock's UTC instant.
 #pragma once
 
+#include "orvaline/city_request.h"
 #include "orvaline/clock.h"
 #include "orvaline/running_hour.h"
 
@@ -12,12 +13,6 @@
 #include <memory>
 
 namespace orvaline {
-
-struct FollowedPlace {
-    QString name; // as the summary and the title name it
-    GeoPosition where;
-    QTimeZone zone;
-};
 
 class HourFollower : public QObject {
     Q_OBJECT
@@ -33,16 +28,16 @@ public:
     void setClock(std::shared_ptr<const Clock> clock);
 
     // The planetary day that holds the present, and after it each next one at its sunrise.
-    void followNow(const FollowedPlace& place);
+    void followNow(const ComputedPlace& place);
     // That day's table only: its running hour while the present lies within it.
-    void watchTable(const FollowedPlace& place, QDate date, const SkyHourTable& sky);
+    void watchTable(const ComputedPlace& place, QDate date, const SkyHourTable& sky);
     void stop();
     // While paused nothing wakes; on resuming, all is brought up to date at once.
     void setPaused(bool paused);
 
     bool isActive() const { return mode_ != Mode::Off; }
     bool followsNow() const { return mode_ == Mode::Now; }
-    const FollowedPlace& place() const { return place_; }
+    const ComputedPlace& place() const { return place_; }
     // found is false when no hour of the followed day runs now.
     const RunningHour& running() const { return running_; }
     // What is left of the running hour, in minutes rounded up (1 in its last minute).
@@ -69,7 +64,7 @@ private:
     QTimer* timer_ = nullptr; // "wakeUp"
     Mode mode_ = Mode::Off;
     bool paused_ = false;
-    FollowedPlace place_;
+    ComputedPlace place_;
     RunningHour running_;
     int minutesLeft_ = 0;
     QDateTime aimedAt_;

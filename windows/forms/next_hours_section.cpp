@@ -90,7 +90,7 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     column->addWidget(trouvees);
 }
 
-void NextHoursSection::search(const SearchPlace& place, QDate firstDay,
+void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
                               const std::optional<QDateTime>& from) {
     PlanetHourRequest request;
     request.where = place.where;

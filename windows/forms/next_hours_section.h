@@ -3,6 +3,7 @@
 // chosen to show its day's table.
 #pragma once
 
+#include "orvaline/city_request.h"
 #include "orvaline/planet_hour_search.h"
 #include "orvaline/sky_hour_table.h"
 
@@ -18,13 +19,6 @@ class QPushButton;
 
 namespace orvaline {
 
-// Where the search looks, as the window read it at the press.
-struct SearchPlace {
-    QString name; // as the summary line names it
-    GeoPosition where;
-    QTimeZone zone;
-};
-
 class NextHoursSection : public QGroupBox {
     Q_OBJECT
 
@@ -33,14 +27,14 @@ public:
 
     // Searches from the planetary day firstDay, or from the instant when there is one, with the
     // choices the section shows, and lists what it finds.
-    void search(const SearchPlace& place, QDate firstDay, const std::optional<QDateTime>& from);
+    void search(const ComputedPlace& place, QDate firstDay, const std::optional<QDateTime>& from);
 
 signals:
     // "Chercher": the window reads its place and date, and refuses them or calls search().
     void searchAsked();
     // An entry chosen: the table of its day, and its hour within it (0..11 the day's, 12..23
     // the night's).
-    void hourChosen(const orvaline::SkyHourTable& sky, const orvaline::SearchPlace& place,
+    void hourChosen(const orvaline::SkyHourTable& sky, const orvaline::ComputedPlace& place,
                     QDate day, int hour);
 
 protected:
@@ -51,7 +45,7 @@ protected:
 private:
     void choose(const QModelIndex& entry);
 
-    SearchPlace place_; // of the hours listed
+    ComputedPlace place_; // of the hours listed
     QList<FoundHour> found_;
 
     QComboBox* planete = nullptr;

@@ -4,6 +4,7 @@
 
 #include "city_messages.h"
 #include "orvaline/city_refusals.h"
+#include "orvaline/planet_hour_texts.h"
 #include "orvaline/running_hour.h"
 
 namespace orvaline {
@@ -11,10 +12,6 @@ namespace orvaline {
 namespace {
 
 constexpr int hoursPerSide = 12;
-
-QString ordinal(int number) {
-    return number == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(number);
-}
 
 QString noHourReason(const RunningHour& running) {
     switch (running.sky.verdict) {
@@ -66,10 +63,11 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {
         const bool night = running.hour >= hoursPerSide;
-        line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), jusqu'\u00e0 %4")
-                    .arg(hourOfPlanet(running.planet), ordinal(running.hour % hoursPerSide + 1),
-                         night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                         clockText(running.end.toTimeZone(running.sky.sunrise.timeZone())));
+        line +=
+            QStringLiteral(" \u2014 maintenant : %1 (%2 %3), jusqu'\u00e0 %4")
+                .arg(hourOfPlanet(running.planet), hourOrdinalText(running.hour % hoursPerSide + 1),
+                     night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
+                     clockText(running.end.toTimeZone(running.sky.sunrise.timeZone())));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

@@ -22,12 +22,21 @@ struct CityPlaceFields {
     QString pickedText;            // what "Ville" held then
 };
 
+// What "Maintenant", a table's follower and "Chercher" compute for: an accepted place's name as
+// the summary gives it, its point and its clock.
+struct ComputedPlace {
+    QString name;
+    GeoPosition where;
+    QTimeZone zone;
+};
+
 struct CityPlace {
     QString refusal;              // French message, empty when accepted
     const Place* place = nullptr; // the named place, when one is used: the window shows its fields
     QString placeName;            // its name, or the point's coordinates text
     GeoPosition where;
     QTimeZone zone;
+    ComputedPlace computed() const { return {placeName, where, zone}; }
 };
 
 // A non-empty "Ville" names a place: the one picked while its text is unchanged, else the one the

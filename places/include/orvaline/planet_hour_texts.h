@@ -9,6 +9,9 @@ namespace orvaline {
 struct FoundHour;
 struct PlanetHourSearch;
 
+// The French ordinal of an hour of the day or of the night: "1re", "2e" … "12e".
+QString hourOrdinalText(int ordinal);
+
 // "vendredi 01/01/2027 · jour · 1re heure · 8 h 44 – 9 h 26"
 QString foundHourText(const FoundHour& hour);
 
