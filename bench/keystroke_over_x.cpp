@@ -7,6 +7,7 @@
 // The program watches the screen through a connection of its own: a request for the pixels is
 // answered only after the server has drawn everything asked of it before, so the first answer
 // that differs is the first moment the new pixels are there.
+#include "city_window.h"
 #include "form1.h"
 
 #include <QAbstractItemView>
@@ -153,12 +154,7 @@ int main(int argc, char* argv[]) {
     auto mainWindow = std::make_unique<orvaline::Form1>();
     mainWindow->show();
     mainWindow->MnuVille_Click();
-    QWidget* form4 = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("Form4")) {
-            form4 = widget;
-        }
-    }
+    QWidget* form4 = findCityWindow();
     auto* ville = form4 ? form4->findChild<QLineEdit*>(QStringLiteral("ville")) : nullptr;
     if (!ville || !QTest::qWaitForWindowExposed(form4)) {
         std::fputs("keystroke_over_x: the city window did not open\n", stderr);

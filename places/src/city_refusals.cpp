@@ -77,7 +77,8 @@ QString unknownTimeZoneMessage(const QString& typedZone, const QStringList& clos
 }
 
 QString dateRangeMessage() {
-    return QStringLiteral("La date doit \u00eatre comprise entre le 01/01/1900 et le 31/12/2100.");
+    return QStringLiteral("La date doit \u00eatre comprise entre le %1 et le %2.")
+        .arg(dateText(firstSkyDate()), dateText(lastSkyDate()));
 }
 
 QString unreadableDateMessage(const QString& typedDate) {

@@ -20,15 +20,17 @@ CityPlace refused(const QString& message) {
 }
 
 CityPlace namedPlace(const Place& place) {
-    const std::optional<QTimeZone> zone = readTimeZone(place.timeZoneId);
-    if (!zone) {
+    // The list's ids are current ones, checked against Qt when the list was built: no catalog of
+    // old names and links is needed to read them.
+    const QTimeZone zone(place.timeZoneId.toUtf8());
+    if (!zone.isValid()) {
         return refused(unknownTimeZoneMessage(place.timeZoneId, {}));
     }
     CityPlace result;
     result.place = &place;
     result.placeName = place.name;
     result.where = GeoPosition{place.latitude, place.longitude};
-    result.zone = *zone;
+    result.zone = zone;
     return result;
 }
 

@@ -3,14 +3,15 @@
 // wakes to find the same hour still running.
 #include "orvaline/running_hour.h"
 
+#include "orvaline/local_midnight.h"
+#include "orvaline/rulers.h"
+
 #include <QStringList>
 #include <cmath>
 
 namespace orvaline {
 
 namespace {
-
-constexpr int hoursPerSide = boundariesPerSide - 1;
 
 qint64 boundaryMs(const SkyHourTable& sky, int k) {
     return std::llround(sky.boundaryInstants[static_cast<std::size_t>(k)] * 1000.0);
@@ -29,11 +30,11 @@ QString planetOf(const PlanetaryHourTable& table, int hour) {
 
 // A date that a zone's calendar skipped has no midnight: the next date's stands for it.
 QDateTime nextMidnight(QDate date, const QTimeZone& zone) {
-    QDateTime midnight = date.addDays(1).startOfDay(zone);
-    if (!midnight.isValid()) {
-        midnight = date.addDays(2).startOfDay(zone);
+    std::optional<qint64> start = localDateStart(date.addDays(1), zone);
+    if (!start) {
+        start = localDateStart(date.addDays(2), zone);
     }
-    return midnight.toUTC();
+    return start ? QDateTime::fromSecsSinceEpoch(*start, QTimeZone::utc()) : QDateTime();
 }
 
 } // namespace

@@ -160,6 +160,10 @@ private:
 
 } // namespace
 
+QString foldedText(QStringView text) {
+    return foldWords(text).words.join(u' ');
+}
+
 QStringView abbreviationExpansion(QStringView word) {
     if (word == u"st") {
         return u"saint";

@@ -17,6 +17,9 @@ struct FoldedWords {
 // that a pasted text of any length costs no more than the longest name it could match.
 FoldedWords foldWords(QStringView text, qsizetype maxWordLength = -1, qsizetype maxWords = -1);
 
+// The folded words joined by single blanks: one key for names that fold alike.
+QString foldedText(QStringView text);
+
 // "saint" for "st", "sainte" for "ste", "mont" for "mt"; an empty view for any other word.
 QStringView abbreviationExpansion(QStringView word);
 

@@ -36,7 +36,7 @@ std::vector<bool> findCityDistricts(const std::vector<GeoNamesPlace>& places) {
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!isDistrictFeature(places[i])) {
             for (const QString& name : {places[i].name, places[i].asciiName}) {
-                cities.insert(places[i].country + u' ' + foldWords(name).words.join(u' '), i);
+                cities.insert(places[i].country + u' ' + foldedText(name), i);
             }
         }
     }

@@ -8,13 +8,7 @@
 
 namespace orvaline {
 
-namespace {
-
-QString folded(const QString& name) {
-    return foldWords(name).words.join(u' ');
-}
-
-} // namespace
+namespace {} // namespace
 
 FrenchOverrides readFrenchOverrides(const QString& text) {
     FrenchOverrides overrides;
@@ -69,7 +63,7 @@ FrenchSubdivisions::FrenchSubdivisions(const QJsonArray& subdivisions, const Cat
                                        ? QString::fromUtf8(translated.value())
                                        : name;
         // A name iso-codes gives two subdivisions of a country names neither.
-        const QString key = code.left(2) + u' ' + folded(name);
+        const QString key = code.left(2) + u' ' + foldedText(name);
         if (byFoldedName_.contains(key) && byFoldedName_.value(key) != frenchName) {
             byFoldedName_.insert(key, QString());
         } else {
@@ -89,10 +83,10 @@ FrenchSubdivisions::FrenchSubdivisions(const QJsonArray& subdivisions, const Cat
 QString FrenchSubdivisions::regionName(const QString& country, const QString& name,
                                        const QString& asciiName) const {
     for (const QString& candidate : {name, asciiName}) {
-        const QString french = byFoldedName_.value(country + u' ' + folded(candidate));
+        const QString french = byFoldedName_.value(country + u' ' + foldedText(candidate));
         // A translation that only drops accents or changes case, or that reads inverted, is
         // not a better French name than GeoNames' own.
-        if (!french.isEmpty() && !french.contains(u',') && folded(french) != folded(name)) {
+        if (!french.isEmpty() && !french.contains(u',') && foldedText(french) != foldedText(name)) {
             return listedName(french);
         }
     }

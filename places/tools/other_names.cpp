@@ -42,10 +42,6 @@ bool typable(const QString& name) {
     return lowerCase;
 }
 
-QString foldedKey(const QString& name) {
-    return foldWords(name).words.join(u' ');
-}
-
 // Levenshtein's distance, stopping at `limit` + 1: only whether two names are that close counts.
 qsizetype editDistance(QStringView a, QStringView b, qsizetype limit) {
     if (std::abs(a.size() - b.size()) > limit) {
@@ -79,7 +75,7 @@ QStringList chooseOtherNames(const QStringList& candidates, const QStringList& o
                              qsizetype limit) {
     std::vector<QString> own;
     for (const QString& name : ownNames) {
-        own.push_back(foldedKey(name));
+        own.push_back(foldedText(name));
     }
     QSet<QString> seen(own.cbegin(), own.cend());
     QStringList kept;
@@ -91,7 +87,7 @@ QStringList chooseOtherNames(const QStringList& candidates, const QStringList& o
         if (!typable(name)) {
             continue;
         }
-        const QString key = foldedKey(name);
+        const QString key = foldedText(name);
         if (key.isEmpty() || seen.contains(key) ||
             std::any_of(own.cbegin(), own.cend(), [&key](const QString& o) {
                 return editDistance(key, o, closestVariant) <= closestVariant;

@@ -101,16 +101,19 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
-    follower_->stop();
-    caption_.clear();
-    showCells(table);
-    highlightHour(-1);
-    showTitle();
+    showTable(table, QString());
 }
 
 void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
-    showHourTable(table);
+    showTable(table, caption);
+}
+
+// The title is set once, with the caption, so that a window manager sees one change.
+void Form1::showTable(const PlanetaryHourTable& table, const QString& caption) {
+    follower_->stop();
     caption_ = caption;
+    showCells(table);
+    highlightHour(-1);
     showTitle();
 }
 
@@ -157,11 +160,10 @@ void Form1::showChosenHour(int hour) {
 }
 
 void Form1::markHour(int hour, HourMark mark) {
-    const int perSide = boundariesPerSide - 1;
-    const bool day = hour >= 0 && hour < perSide;
-    const bool night = hour >= perSide && hour < 2 * perSide;
+    const bool day = hour >= 0 && hour < hoursPerSide;
+    const bool night = hour >= hoursPerSide && hour < 2 * hoursPerSide;
     dayPanel_->highlightRow(day ? hour : -1, mark);
-    nightPanel_->highlightRow(night ? hour - perSide : -1, mark);
+    nightPanel_->highlightRow(night ? hour - hoursPerSide : -1, mark);
 }
 
 void Form1::MnuQuitterItem_Click() {

@@ -96,6 +96,7 @@ protected:
 
 private:
     void markHour(int hour, HourMark mark);
+    void showTable(const PlanetaryHourTable& table, const QString& caption);
     void showCells(const PlanetaryHourTable& table);
     void showFollowedHour(bool newDay);
     void showTitle();

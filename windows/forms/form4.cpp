@@ -12,6 +12,7 @@
 #include "orvaline/city_refusals.h"
 #include "orvaline/city_request.h"
 #include "orvaline/coordinate_fields.h"
+#include "orvaline/local_midnight.h"
 #include "orvaline/place_index.h"
 #include "orvaline/time_zone_catalog.h"
 #include "place_completer.h"
@@ -22,7 +23,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDate>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -95,8 +95,6 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     dateJour = new DateField(QDate::currentDate());
     dateJour->setObjectName(QStringLiteral("dateJour"));
     dateJour->setAccessibleName(QStringLiteral("Date"));
-    dateJour->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    dateJour->setCalendarPopup(true);
     // Beside the date it replaces: the date of the planetary day running now.
     Command2 = new QPushButton(QStringLiteral("Maintenant"));
     Command2->setObjectName(QStringLiteral("Command2"));
@@ -188,15 +186,22 @@ void Form4::fillFromPlace(const Place& place, const QString& villeText) {
     pickedText_ = villeText;
 }
 
-// The place of "Maintenant" and "Chercher", read as the press reads it; a refusal is shown.
-std::optional<CityPlace> Form4::readPlace() {
-    const CityPlace place =
-        readCityPlace(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
-                                      fuseau->text(), pickedPlace_, pickedText_},
-                      *places_);
+CityPlaceFields Form4::placeFields() const {
+    return {ville->text(),  latitude->text(), longitude->text(),
+            fuseau->text(), pickedPlace_,     pickedText_};
+}
+
+// A named place read from the fields is shown in them, as a pick shows it.
+void Form4::showPlaceRead(const CityPlace& place) {
     if (place.place) {
         fillFromPlace(*place.place, ville->text());
     }
+}
+
+// The place of "Maintenant" and "Chercher", read as the press reads it; a refusal is shown.
+std::optional<CityPlace> Form4::readPlace() {
+    const CityPlace place = readCityPlace(placeFields(), *places_);
+    showPlaceRead(place);
     if (!place.refusal.isEmpty()) {
         showErrorBox(this, place.refusal);
         return std::nullopt;
@@ -206,14 +211,9 @@ std::optional<CityPlace> Form4::readPlace() {
 
 void Form4::Command1_Click() {
     // The date is its text as the user typed it, read without the focus having to leave it.
-    const CityRequest request =
-        readCityRequest(CityPlaceFields{ville->text(), latitude->text(), longitude->text(),
-                                        fuseau->text(), pickedPlace_, pickedText_},
-                        dateJour->text(), *places_);
+    const CityRequest request = readCityRequest(placeFields(), dateJour->text(), *places_);
     // The place the text means is shown even when the date or the sky then refuses the press.
-    if (request.place.place) {
-        fillFromPlace(*request.place.place, ville->text());
-    }
+    showPlaceRead(request.place);
     if (!request.refusal.isEmpty()) {
         showErrorBox(this, request.refusal);
         return;
@@ -271,8 +271,9 @@ void Form4::Command3_Click() {
         showErrorBox(this, date.refusal);
         return;
     }
-    // A polar day is no refusal here: the search passes over it and says so.
-    if (computeSkyHourTable(place->where, place->zone, date.date).dateSkipped) {
+    // A polar day is no refusal here: the search passes over it and says so. A day the zone's
+    // calendar skipped is.
+    if (!localDateStart(date.date, place->zone)) {
         showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place->zone.id())));
         return;
     }

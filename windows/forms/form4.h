@@ -25,6 +25,7 @@ class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
 struct CityPlace;
+struct CityPlaceFields;
 struct Place;
 struct PlanetaryHourTable;
 struct ComputedPlace;
@@ -63,6 +64,8 @@ private:
     void showPlacesFor(const QString& text);
     void pickPlace(const QModelIndex& entry);
     void fillFromPlace(const Place& place, const QString& villeText);
+    CityPlaceFields placeFields() const;
+    void showPlaceRead(const CityPlace& place);
     std::optional<CityPlace> readPlace();
     void showRunningHour(bool newDay);
     void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);

@@ -142,14 +142,13 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
-        const QString suffix = cellSuffix(traits, slot);
         hourCells_[slot] =
-            addCell(this, QStringLiteral("h") + suffix, twipsRect(960, cellTop, 375, 255));
+            addCell(this, hourCellName(layout.side, slot), twipsRect(960, cellTop, 375, 255));
         separators_[slot] =
             addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
                      QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
         minuteCells_[slot] =
-            addCell(this, QStringLiteral("m") + suffix, twipsRect(1440, cellTop, 375, 255));
+            addCell(this, minuteCellName(layout.side, slot), twipsRect(1440, cellTop, 375, 255));
     }
 
     rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,

@@ -5,13 +5,12 @@
 #include "city_messages.h"
 #include "orvaline/city_refusals.h"
 #include "orvaline/planet_hour_texts.h"
+#include "orvaline/rulers.h"
 #include "orvaline/running_hour.h"
 
 namespace orvaline {
 
 namespace {
-
-constexpr int hoursPerSide = 12;
 
 QString noHourReason(const RunningHour& running) {
     switch (running.sky.verdict) {
@@ -63,11 +62,15 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {
         const bool night = running.hour >= hoursPerSide;
+        // The end as the table's next cell shows it.
+        const auto& side =
+            night ? running.sky.table.nightBoundaries : running.sky.table.dayBoundaries;
+        const HourBoundary& ends = side[static_cast<std::size_t>(running.hour % hoursPerSide + 1)];
         line +=
             QStringLiteral(" \u2014 maintenant : %1 (%2 %3), jusqu'\u00e0 %4")
                 .arg(hourOfPlanet(running.planet), hourOrdinalText(running.hour % hoursPerSide + 1),
                      night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                     clockText(running.end.toTimeZone(running.sky.sunrise.timeZone())));
+                     clockText(ends));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

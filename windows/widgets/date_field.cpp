@@ -38,6 +38,8 @@ QDate namedDate(const QString& text) {
 DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     const QLocale french(QLocale::French, QLocale::France);
     setLocale(french);
+    // The typing below reads its parts at these places.
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     // The calendar is a window of its own, which takes no locale from the field.
     QCalendarWidget* calendar = calendarWidget();

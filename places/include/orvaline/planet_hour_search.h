@@ -5,6 +5,7 @@
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planet.h"
+#include "orvaline/rulers.h"
 #include "orvaline/weekday.h"
 
 #include <QDate>
@@ -46,7 +47,7 @@ struct FoundHour {
     HourBoundary end;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
-    int tableHour() const { return (night ? 12 : 0) + ordinal - 1; }
+    int tableHour() const { return (night ? hoursPerSide : 0) + ordinal - 1; }
 };
 
 struct PlanetHourSearch {
