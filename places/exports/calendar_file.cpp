@@ -3,11 +3,11 @@
 // copies. The text lines are built whole, then escaped and folded on the way out.
 #include "exports/calendar_file.h"
 
-#include "../src/text_fold.h"
-#include "orvaline/city_refusals.h"
-#include "orvaline/planet_hour_texts.h"
+#include "base/text_fold.h"
 #include "orvaline/rulers.h"
+#include "requests/city_refusals.h"
 #include "requests/hour_event_texts.h"
+#include "requests/planet_hour_texts.h"
 
 #include <QCryptographicHash>
 #include <QTimeZone>

@@ -2,9 +2,9 @@
 // Lune", but "de Vénus".
 #include "requests/hour_event_texts.h"
 
-#include "orvaline/city_refusals.h"
-#include "orvaline/planet_hour_search.h"
-#include "orvaline/planet_hour_texts.h"
+#include "hours/planet_hour_search.h"
+#include "requests/city_refusals.h"
+#include "requests/planet_hour_texts.h"
 
 namespace orvaline {
 

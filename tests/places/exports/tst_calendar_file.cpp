@@ -3,7 +3,7 @@
 // shows them, the same UIDs from one export to the next, and texts that come back whole however
 // they were escaped and folded.
 #include "exports/calendar_file.h"
-#include "orvaline/planet_hour_search.h"
+#include "hours/planet_hour_search.h"
 
 #include <QTest>
 #include <libical/ical.h>
