@@ -1,11 +1,12 @@
-// The planet's name takes the article French gives it: the Sun and the Moon are "le Soleil" and
-// "la Lune", the other five are names without one.
+// The running hour as the summary line and the title tell it; the planet's article comes from
+// the words of a found hour, as the ruler column gives only the name.
 #include "requests/running_hour_texts.h"
 
 #include "hours/running_hour.h"
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
+#include "requests/hour_event_texts.h"
 #include "requests/planet_hour_texts.h"
 
 namespace orvaline {
@@ -30,11 +31,10 @@ QString noHourReason(const RunningHour& running) {
 } // namespace
 
 QString hourOfPlanet(const QString& planet) {
-    if (planet == QLatin1String("Soleil")) {
-        return QStringLiteral("heure du Soleil");
-    }
-    if (planet == QLatin1String("Lune")) {
-        return QStringLiteral("heure de la Lune");
+    for (const Planet named : chaldeanOrder) {
+        if (planet == QString::fromStdU16String(std::u16string(planetName(named)))) {
+            return QStringLiteral("heure ") + ofPlanet(named);
+        }
     }
     return QStringLiteral("heure de ") + planet;
 }
