@@ -15,8 +15,8 @@
 // Each wait blocks in the event loop until the awaited paint comes, so that waiting for the
 // window system adds no instructions of its own.
 #include "city_window.h"
-#include "form1.h"
-#include "orvaline/planet_hour_search.h"
+#include "hours/planet_hour_search.h"
+#include "main/form1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
