@@ -7,6 +7,7 @@
 #include "widgets/date_field.h"
 
 #include "requests/city_request.h"
+#include "requests/date_texts.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     const QLocale french(QLocale::French, QLocale::France);
     setLocale(french);
     // The typing below reads its parts at these places.
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setDisplayFormat(dateFormat.toString());
     setCalendarPopup(true);
     // The calendar is a window of its own, which takes no locale from the field.
     QCalendarWidget* calendar = calendarWidget();
