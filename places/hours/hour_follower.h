@@ -5,8 +5,8 @@
 #pragma once
 
 #include "hours/clock.h"
+#include "hours/computed_place.h"
 #include "hours/running_hour.h"
-#include "requests/city_request.h"
 
 #include <QObject>
 #include <QTimer>
