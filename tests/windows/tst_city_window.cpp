@@ -8,6 +8,7 @@
 #include "orvaline/sky_hour_table.h"
 #include "verdict_names.h"
 #include "window_placement.h"
+#include "wrapped_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -275,7 +276,7 @@ void CityWindowTest::windowAndControls() {
     auto* button = form4->findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Calculer les heures plan\u00e9taires"));
-    QLineEdit* summary = field(form4, QStringLiteral("resume"));
+    orvaline::WrappedText* summary = summaryField(form4);
     QVERIFY(summary);
     QVERIFY(summary->isReadOnly());
     QVERIFY(summary->text().isEmpty());
@@ -419,7 +420,7 @@ void CityWindowTest::closeAndReopen() {
                  homonyms.at(1)->latitude);
     }
     const QStringList fieldsBefore = cityFields(form4);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
     const QPoint placeBefore = form4->pos();
     const QStringList mainWindowBefore = snapshot(form1);
 
@@ -438,7 +439,7 @@ void CityWindowTest::closeAndReopen() {
     QCOMPARE(openCityWindow(form1), form4.data());
     QCOMPARE(topLevelsNamed(QStringLiteral("Form4")).size(), 1);
     QCOMPARE(cityFields(form4), fieldsBefore);
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(summaryText(form4), summaryBefore);
     QCOMPARE(form4->pos(), placeBefore);
     QCOMPARE(snapshot(form1), mainWindowBefore);
     if (before == QLatin1String("picked")) {
@@ -446,7 +447,7 @@ void CityWindowTest::closeAndReopen() {
         QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
         QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
                  homonyms.at(1)->latitude);
-        QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+        QCOMPARE(summaryText(form4), summaryBefore);
     }
 }
 
@@ -528,7 +529,7 @@ void CityWindowTest::refusals() {
     QWidget* form4 = openWithAnAcceptedTable();
     QVERIFY(form4);
     const QStringList tableBefore = shownCells(form1);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
     fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4], pasted);
     const QStringList before = cityFields(form4);
     const QStringList mainWindowBefore = snapshot(form1);
@@ -540,7 +541,7 @@ void CityWindowTest::refusals() {
     QVERIFY(form4->isVisible());
     QCOMPARE(cityWindow(), form4);
     QCOMPARE(cityFields(form4), before);
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(summaryText(form4), summaryBefore);
 }
 
 // The city window, after a press that filled the main window from the coordinates of Paris.
@@ -552,8 +553,7 @@ QWidget* CityWindowTest::openWithAnAcceptedTable() {
     fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("48,8534"),
                    QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
     if (!pressCalculate(session_, form4).isEmpty() ||
-        shownCells(session_.form1()) == emptyCells() ||
-        field(form4, QStringLiteral("resume"))->text().isEmpty()) {
+        shownCells(session_.form1()) == emptyCells() || summaryText(form4).isEmpty()) {
         return nullptr;
     }
     return form4;
@@ -639,8 +639,8 @@ void CityWindowTest::enterTakesWhatTheButtonTakes() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     const QStringList byButton = cityFields(form4).mid(2);
     QVERIFY(!byButton.at(0).isEmpty());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(label.section(u' ', 0, 0)),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).startsWith(label.section(u' ', 0, 0)),
+             qPrintable(summaryText(form4)));
 
     // Enter, the list just opened on the same text.
     for (const char* name : {"latitude", "longitude", "fuseau"}) {
@@ -719,8 +719,7 @@ void CityWindowTest::pickWithTheKeys() {
                              boundaryReadings(QTimeZone(expected->timeZoneId.toUtf8()),
                                               reference[0], reference[1], reference[2], 10.0)),
              QString());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(expected->name + ", "),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).startsWith(expected->name + ", "), qPrintable(summaryText(form4)));
 }
 
 void CityWindowTest::escapeClosesTheListWithoutAPick() {
@@ -779,8 +778,7 @@ void CityWindowTest::timeZoneCompletion() {
     fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("0"));
     fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("45"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().endsWith("(" + picked + ")"),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).endsWith("(" + picked + ")"), qPrintable(summaryText(form4)));
 }
 
 void CityWindowTest::pressTakesThePlaceAsItStands() {
@@ -827,7 +825,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
                                               1813607868.723, 1813636029.106, 10.0)),
              QString());
     // And the line names the point, not the place it no longer is.
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     QCOMPARE(line,
              QStringLiteral("48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027 : lever 5 h 47, "
                             "coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"));
@@ -973,7 +971,7 @@ void CityWindowTest::calculation() {
     QVERIFY(form4->isVisible());
     QCOMPARE(QApplication::activeWindow(), form4);
     QCOMPARE(dateField(form4)->date(), date);
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     if (!summary.isEmpty()) {
         QCOMPARE(line, summary);
     }
@@ -1031,7 +1029,7 @@ void CityWindowTest::skyRefusals() {
     QWidget* form4 = openWithAnAcceptedTable();
     QVERIFY(form4);
     const QStringList tableBefore = shownCells(form1);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
     fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4]);
     if (referenceEvent != 0) {
         // The engine's event is within a minute of the reference.
@@ -1050,7 +1048,7 @@ void CityWindowTest::skyRefusals() {
 
     QCOMPARE(snapshot(form1), mainWindowBefore);
     QCOMPARE(shownCells(form1), tableBefore);
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(summaryText(form4), summaryBefore);
     QVERIFY(form4->isVisible());
 }
 
@@ -1098,7 +1096,7 @@ void CityWindowTest::typedDateIsTheDateUsed() {
                    QStringLiteral("Europe/Paris"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(dateField(form4)->text(), held);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
 
     typeDate(form4, typed);
     QCOMPARE(dateField(form4)->text(), typed);
@@ -1107,7 +1105,7 @@ void CityWindowTest::typedDateIsTheDateUsed() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), expectedMessage), QString());
 
     QCOMPARE(dateField(form4)->text(), typed);
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     if (exists) {
         QVERIFY2(line.contains(QLatin1Char(' ') + typed + QStringLiteral(" : lever ")),
                  qPrintable(line));
@@ -1139,7 +1137,7 @@ void CityWindowTest::typedZoneIdShownAsToday() {
     fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("0"),
                    QStringLiteral("45"), typed);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     QVERIFY2(line.endsWith(QStringLiteral("(%1)").arg(shown)), qPrintable(line));
 }
 
@@ -1202,8 +1200,8 @@ void CityWindowTest::longPastesNeverReachACompleter() {
              qPrintable(listEntries(form4).join(u'|')));
     pressKey(form4, Qt::Key_Escape);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(QStringLiteral("Lyon, ")),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).startsWith(QStringLiteral("Lyon, ")),
+             qPrintable(summaryText(form4)));
 }
 
 namespace {
@@ -1289,7 +1287,7 @@ void CityWindowTest::enterComputes() {
         [form4, key] { pressKey(form4, static_cast<Qt::Key>(key)); });
 
     QCOMPARE(dialogProblem(dialogs, expectedMessage), QString());
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), expectedLine);
+    QCOMPARE(summaryText(form4), expectedLine);
     if (expectedLine.isEmpty()) {
         QCOMPARE(shownCells(form1), emptyCells());
     } else {
@@ -1597,7 +1595,7 @@ void CityWindowTest::calendarDayReplacesTheTypedText() {
 
     QCOMPARE(dateField(form4)->text(), chosen);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     QVERIFY2(line.contains(QLatin1Char(' ') + chosen + QStringLiteral(" : lever ")),
              qPrintable(line));
 }
