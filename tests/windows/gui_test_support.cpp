@@ -1,9 +1,9 @@
 #include "gui_test_support.h"
 
-#include "form1.h"
+#include "main/form1.h"
+#include "main/ruler_column.h"
 #include "program_start.h"
-#include "ruler_column.h"
-#include "wrapped_text.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

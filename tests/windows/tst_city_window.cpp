@@ -2,13 +2,13 @@
 // from the menu bar, a place typed and picked from its list with the keys, a date typed, a
 // press of "Calculer les heures planétaires", and then what the main window and the message
 // boxes show.
-#include "form1.h"
 #include "gui_test_support.h"
-#include "orvaline/place_index.h"
-#include "orvaline/sky_hour_table.h"
+#include "hours/sky_hour_table.h"
+#include "list/place_index.h"
+#include "main/form1.h"
 #include "verdict_names.h"
-#include "window_placement.h"
-#include "wrapped_text.h"
+#include "widgets/window_placement.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -241,6 +241,8 @@ private slots:
     void mainWindowTitleNamesTheTable();
     void besideFrame_data();
     void besideFrame();
+    void besideRectByScreen_data();
+    void besideRectByScreen();
     void opensBesideTheMainWindow_data();
     void opensBesideTheMainWindow();
 
@@ -1474,19 +1476,63 @@ void CityWindowTest::besideFrame() {
     QCOMPARE(orvaline::besideFrame(frame, anchor, area), expected);
 }
 
+// The main window's frame centred on each screen as openbox frames it (482 x 401), and a city
+// window of 333 x 698 that may narrow to 300 and shorten to 600.
+void CityWindowTest::besideRectByScreen_data() {
+    QTest::addColumn<QRect>("frame"); // only its size counts
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<bool>("hidesNothing");
+    const QRect city(0, 0, 333, 698);
+    QTest::newRow("1280 x 1024: on the right, whole")
+        << city << QSize(1280, 1024) << QRect(881, 311, 333, 698) << true;
+    QTest::newRow("1366 x 768: on the right, raised to stay on the screen")
+        << city << QSize(1366, 768) << QRect(924, 70, 333, 698) << true;
+    QTest::newRow("1920 x 1080: on the right")
+        << city << QSize(1920, 1080) << QRect(1201, 339, 333, 698) << true;
+    QTest::newRow("1080 x 1920, a portrait screen: below")
+        << city << QSize(1080, 1920) << QRect(299, 1160, 333, 698) << true;
+    QTest::newRow("1280 x 1024, a wider window: narrowed to the room on the right")
+        << QRect(0, 0, 460, 698) << QSize(1280, 1024) << QRect(881, 311, 399, 698) << true;
+    QTest::newRow("1366 x 768, a window taller than the screen: shortened to it")
+        << QRect(0, 0, 333, 800) << QSize(1366, 768) << QRect(924, 0, 333, 768) << true;
+    // Less room beside than the window's minimum width, and too little below: on the right,
+    // pushed in, where it hides a strip of the main window's right edge (left hides as much).
+    QTest::newRow("1024 x 768: on the right, pushed in, hiding the least")
+        << city << QSize(1024, 768) << QRect(691, 70, 333, 698) << false;
+}
+
+void CityWindowTest::besideRectByScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QSize, screen);
+    QFETCH(QRect, expected);
+    QFETCH(bool, hidesNothing);
+    const QRect area(QPoint(0, 0), screen);
+    QRect main(0, 0, 482, 401);
+    main.moveTopLeft(
+        QPoint((screen.width() - main.width()) / 2, (screen.height() - main.height()) / 2));
+    const QSize minimum(300, 600);
+    QCOMPARE(orvaline::besideRect(frame, minimum, main, area), expected);
+    QCOMPARE(orvaline::hidesNothingBeside(frame, minimum, main, area), hidesNothing);
+}
+
 void CityWindowTest::opensBesideTheMainWindow_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("mainWindowAt"); // moved there by the user; (-1, -1): centred
     QTest::addColumn<QString>("side");
     QTest::newRow("a wide screen: on the right")
         << QSize(1920, 1080) << QPoint(-1, -1) << QStringLiteral("right");
+    QTest::newRow("1366 x 768: on the right, clear of the main window")
+        << QSize(1366, 768) << QPoint(-1, -1) << QStringLiteral("right");
+    QTest::newRow("1280 x 1024: on the right, clear of the main window")
+        << QSize(1280, 1024) << QPoint(-1, -1) << QStringLiteral("right");
     QTest::newRow("the main window at the screen's right edge: on the left")
         << QSize(1920, 1080) << QPoint(1440, 100) << QStringLiteral("left");
     // Tall enough below the main window for the city window with its "Prochaines heures".
     QTest::newRow("a portrait screen, too narrow for either side: below")
         << QSize(1080, 1920) << QPoint(-1, -1) << QStringLiteral("below");
-    QTest::newRow("a screen too small for any side: below, raised onto the screen")
-        << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("raised");
+    QTest::newRow("a screen too small for any side: where it hides least, a window of its own")
+        << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("hiding");
 }
 
 void CityWindowTest::opensBesideTheMainWindow() {
@@ -1544,7 +1590,10 @@ void CityWindowTest::opensBesideTheMainWindow() {
     const bool roomBelow = main.bottom() + city.height() <= area.bottom();
     if (side == QLatin1String("right")) {
         QVERIFY2(roomRight, qPrintable(where));
-        QVERIFY2(city.left() == main.right() + 1 && city.top() == main.top(), qPrintable(where));
+        // Level with the main window, or raised as far as the screen asks.
+        QVERIFY2(city.left() == main.right() + 1 &&
+                     (city.top() == main.top() || city.bottom() == area.bottom()),
+                 qPrintable(where));
     } else if (side == QLatin1String("left")) {
         QVERIFY2(!roomRight && roomLeft, qPrintable(where));
         QVERIFY2(city.right() + 1 == main.left() && city.top() == main.top(), qPrintable(where));
@@ -1552,14 +1601,21 @@ void CityWindowTest::opensBesideTheMainWindow() {
         QVERIFY2(!roomRight && !roomLeft && roomBelow, qPrintable(where));
         QVERIFY2(city.top() == main.bottom() + 1 && city.left() == main.left(), qPrintable(where));
     } else {
-        // Nowhere whole: below, where it hides only the foot of the table, pushed up into the
-        // screen; either side would cover most of a panel.
+        // Nowhere whole: on the right, pushed into the screen, where it hides a strip of the
+        // main window's right edge; below would cover most of both panels.
         QVERIFY2(!roomRight && !roomLeft && !roomBelow, qPrintable(where));
         QVERIFY2(area.contains(city), qPrintable(where));
-        QVERIFY2(city.bottom() == area.bottom() && city.left() == main.left(), qPrintable(where));
+        QVERIFY2(city.right() == area.right() && city.intersects(main), qPrintable(where));
+        const QRect hidden = city.intersected(main);
+        QVERIFY2(hidden.width() < main.width() / 2, qPrintable(where));
     }
+    // Clear of the main window, it is kept above it; hiding part of it, it is a window of its
+    // own, which the main window covers again once clicked.
     QVERIFY(form4->windowHandle());
-    QCOMPARE(form4->windowHandle()->transientParent(), form1->windowHandle());
+    QCOMPARE(form4->windowHandle()->transientParent(),
+             city.intersects(main) ? nullptr : form1->windowHandle());
+    QVERIFY2(city.intersects(main) || form4->windowType() == Qt::Dialog, qPrintable(where));
+    QVERIFY2(!city.intersects(main) || form4->windowType() == Qt::Window, qPrintable(where));
 }
 
 // A day chosen in the calendar replaces the typed text, even when it is the day the field held

@@ -1,6 +1,6 @@
 // The text is laid out by a copy of the document at the width asked: the height follows the
 // width, as a label's does, with no scroll bar ever shown.
-#include "wrapped_text.h"
+#include "widgets/wrapped_text.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>

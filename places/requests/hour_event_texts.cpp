@@ -1,0 +1,41 @@
+// French puts the article before the two lights and not before the planets: "du Soleil", "de la
+// Lune", but "de Vénus".
+#include "requests/hour_event_texts.h"
+
+#include "hours/planet_hour_search.h"
+#include "requests/city_refusals.h"
+#include "requests/planet_hour_texts.h"
+
+namespace orvaline {
+
+QString ofPlanet(Planet planet) {
+    switch (planet) {
+    case Planet::Soleil:
+        return QStringLiteral("du Soleil");
+    case Planet::Lune:
+        return QStringLiteral("de la Lune");
+    default:
+        break;
+    }
+    return QStringLiteral("de ") + QString::fromStdU16String(std::u16string(planetName(planet)));
+}
+
+QString planetHourHeading(Planet planet) {
+    return QStringLiteral("Heure ") + ofPlanet(planet);
+}
+
+QString planetHourAtPlace(Planet planet, const QString& placeName) {
+    return QStringLiteral("%1 \u00e0 %2").arg(planetHourHeading(planet), placeName);
+}
+
+QString hourInSideText(const FoundHour& hour) {
+    return QStringLiteral("%1 heure %2")
+        .arg(hourOrdinalText(hour.ordinal),
+             hour.night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"));
+}
+
+QString hourSpanText(const FoundHour& hour) {
+    return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
+}
+
+} // namespace orvaline
