@@ -36,7 +36,7 @@ void WrappedText::setText(const QString& text) {
     fitHeight();
 }
 
-int WrappedText::heightForWidth(int width) const {
+int WrappedText::heightAt(int width) const {
     const QMargins frame = contentsMargins();
     const std::unique_ptr<QTextDocument> laidOut(document()->clone());
     laidOut->setDefaultFont(font());
@@ -45,6 +45,10 @@ int WrappedText::heightForWidth(int width) const {
                      2 * static_cast<int>(std::ceil(document()->documentMargin()));
     return std::max(static_cast<int>(std::ceil(laidOut->size().height())), kept) + frame.top() +
            frame.bottom();
+}
+
+int WrappedText::heightForWidth(int width) const {
+    return heightAt(width);
 }
 
 QSize WrappedText::minimumSizeHint() const {
@@ -65,7 +69,7 @@ void WrappedText::resizeEvent(QResizeEvent* event) {
 
 void WrappedText::fitHeight() {
     // Fixed to the text's height at the present width: a layout then gives it exactly that.
-    const int height = heightForWidth(width() > 0 ? width() : QTextEdit::sizeHint().width());
+    const int height = heightAt(width() > 0 ? width() : QTextEdit::sizeHint().width());
     if (height != minimumHeight() || height != maximumHeight()) {
         setFixedHeight(height);
     }

@@ -28,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The height that shows the whole text at that width, frame included.
+    int heightAt(int width) const;
     void fitHeight();
 
     int keptLines_;
