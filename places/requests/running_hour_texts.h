@@ -2,6 +2,8 @@
 // adds, and the main window's title while the hour is shown.
 #pragma once
 
+#include "orvaline/planet.h"
+
 #include <QString>
 
 namespace orvaline {
@@ -9,13 +11,13 @@ namespace orvaline {
 struct RunningHour;
 
 // "heure de Jupiter", "heure du Soleil", "heure de la Lune".
-QString hourOfPlanet(const QString& planet);
+QString hourOfPlanet(Planet planet);
 
 // What is left of the hour, rounded up to the minute: "encore 23 min", "encore 1 h 05 min".
 QString timeLeftText(int minutesLeft);
 
 // "Orvaline — Pau — heure de Vénus, encore 23 min".
-QString runningHourTitle(const QString& placeName, const QString& planet, int minutesLeft);
+QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft);
 
 // The summary line of the planetary day that the running hour belongs to, followed, while an
 // hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10"; or,
