@@ -5,6 +5,7 @@
 #include "base/engine_text.h"
 #include "hours/planet_hour_search.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/planet_hour_texts.h"
 
 namespace orvaline {
