@@ -37,4 +37,21 @@ QString hourSpanText(const FoundHour& hour) {
     return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
 }
 
+QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late) {
+    QString text = planetHourAtPlace(planet, placeName);
+    if (minutesBefore > 0) {
+        text += QStringLiteral(" dans %1 min").arg(minutesBefore);
+    }
+    if (late) {
+        text += QStringLiteral(" (alerte en retard)");
+    }
+    return text;
+}
+
+QString alertBody(const FoundHour& hour) {
+    return QStringLiteral("%1, %2 %3, %4")
+        .arg(hourInSideText(hour), weekdayText(hour.weekday), dateText(hour.day),
+             hourSpanText(hour));
+}
+
 } // namespace orvaline
