@@ -3,6 +3,7 @@
 // copies. The text lines are built whole, then escaped and folded on the way out.
 #include "exports/calendar_file.h"
 
+#include "base/engine_text.h"
 #include "base/text_fold.h"
 #include "orvaline/rulers.h"
 #include "requests/city_refusals.h"
@@ -81,7 +82,7 @@ void appendText(QByteArray& out, const char* name, const QString& value) {
 }
 
 QString planetText(Planet planet) {
-    return QString::fromStdU16String(std::u16string(planetName(planet)));
+    return toQString(planetName(planet));
 }
 
 // The place as its point and clock, not only its name: two Saint-Denis never share a UID.

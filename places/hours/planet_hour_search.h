@@ -51,7 +51,7 @@ struct FoundHour {
     double endInstant = 0;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
-    int tableHour() const { return (night ? hoursPerSide : 0) + ordinal - 1; }
+    int tableHour() const { return hourIndex(night, ordinal); }
 };
 
 struct PlanetHourSearch {

@@ -9,7 +9,8 @@
 namespace orvaline {
 
 QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date) {
-    return QStringLiteral("%1, %2 %3").arg(placeName, weekdayText(sky.weekday), dateText(date));
+    return QStringLiteral("%1, %2 %3")
+        .arg(placeName, weekdayText(sky.table.weekday), dateText(date));
 }
 
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,

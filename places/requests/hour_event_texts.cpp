@@ -2,6 +2,7 @@
 // Lune", but "de Vénus".
 #include "requests/hour_event_texts.h"
 
+#include "base/engine_text.h"
 #include "hours/planet_hour_search.h"
 #include "requests/city_refusals.h"
 #include "requests/planet_hour_texts.h"
@@ -9,15 +10,12 @@
 namespace orvaline {
 
 QString ofPlanet(Planet planet) {
-    switch (planet) {
-    case Planet::Soleil:
-        return QStringLiteral("du Soleil");
-    case Planet::Lune:
-        return QStringLiteral("de la Lune");
-    default:
-        break;
-    }
-    return QStringLiteral("de ") + QString::fromStdU16String(std::u16string(planetName(planet)));
+    const std::u16string_view article = planetArticle(planet);
+    // "de" and "le" make "du".
+    const QString of = article == u"le"  ? QStringLiteral("du ")
+                       : article.empty() ? QStringLiteral("de ")
+                                         : QStringLiteral("de ") + toQString(article) + u' ';
+    return of + toQString(planetName(planet));
 }
 
 QString planetHourHeading(Planet planet) {

@@ -1,5 +1,5 @@
-// The running hour as the summary line and the title tell it; the planet's article comes from
-// the words of a found hour, as the ruler column gives only the name.
+// The running hour as the summary line and the title tell it, in the words of a found hour: the
+// planet with its article, the hour's place within its day or night.
 #include "requests/running_hour_texts.h"
 
 #include "hours/running_hour.h"
@@ -30,13 +30,8 @@ QString noHourReason(const RunningHour& running) {
 
 } // namespace
 
-QString hourOfPlanet(const QString& planet) {
-    for (const Planet named : chaldeanOrder) {
-        if (planet == QString::fromStdU16String(std::u16string(planetName(named)))) {
-            return QStringLiteral("heure ") + ofPlanet(named);
-        }
-    }
-    return QStringLiteral("heure de ") + planet;
+QString hourOfPlanet(Planet planet) {
+    return QStringLiteral("heure ") + ofPlanet(planet);
 }
 
 QString timeLeftText(int minutesLeft) {
@@ -48,15 +43,16 @@ QString timeLeftText(int minutesLeft) {
         .arg(minutesLeft % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString runningHourTitle(const QString& placeName, const QString& planet, int minutesLeft) {
+QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft) {
     return QStringLiteral("Orvaline \u2014 %1 \u2014 %2, %3")
         .arg(placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
 }
 
 QString untilText(const RunningHour& running) {
-    const bool night = running.hour >= hoursPerSide;
-    const auto& side = night ? running.sky.table.nightBoundaries : running.sky.table.dayBoundaries;
-    const HourBoundary& ends = side[static_cast<std::size_t>(running.hour % hoursPerSide + 1)];
+    // The end as the table's next cell shows it.
+    const auto& side = isNightHour(running.hour) ? running.sky.table.nightBoundaries
+                                                 : running.sky.table.dayBoundaries;
+    const HourBoundary& ends = side[static_cast<std::size_t>(hourOrdinal(running.hour))];
     return QStringLiteral("jusqu'\u00e0 ") + clockText(ends);
 }
 
@@ -73,12 +69,11 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
     }
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {
-        const bool night = running.hour >= hoursPerSide;
-        line +=
-            QStringLiteral(" \u2014 maintenant : %1 (%2 %3), %4")
-                .arg(hourOfPlanet(running.planet), hourOrdinalText(running.hour % hoursPerSide + 1),
-                     night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                     untilText(running));
+        const bool night = isNightHour(running.hour);
+        line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), %4")
+                    .arg(hourOfPlanet(running.planet), hourOrdinalText(hourOrdinal(running.hour)),
+                         night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
+                         untilText(running));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

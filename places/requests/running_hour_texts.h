@@ -3,6 +3,8 @@
 // minimised, in words that stay true without ticks).
 #pragma once
 
+#include "orvaline/planet.h"
+
 #include <QString>
 
 namespace orvaline {
@@ -10,13 +12,13 @@ namespace orvaline {
 struct RunningHour;
 
 // "heure de Jupiter", "heure du Soleil", "heure de la Lune".
-QString hourOfPlanet(const QString& planet);
+QString hourOfPlanet(Planet planet);
 
 // What is left of the hour, rounded up to the minute: "encore 23 min", "encore 1 h 05 min".
 QString timeLeftText(int minutesLeft);
 
 // "Orvaline — Pau — heure de Vénus, encore 23 min".
-QString runningHourTitle(const QString& placeName, const QString& planet, int minutesLeft);
+QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft);
 
 // "jusqu'à 3 h 10": the running hour's end, as the table's next cell shows it. Found hours only.
 QString untilText(const RunningHour& running);

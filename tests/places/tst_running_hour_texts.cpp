@@ -19,6 +19,8 @@ QDateTime utc(double seconds) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(orvaline::Planet)
+
 class TestRunningHourTexts : public QObject {
     Q_OBJECT
 
@@ -58,19 +60,20 @@ void TestRunningHourTexts::minimisedTitle() {
 }
 
 void TestRunningHourTexts::countdownTitle_data() {
-    QTest::addColumn<QString>("planet");
+    QTest::addColumn<orvaline::Planet>("planet");
     QTest::addColumn<int>("minutesLeft");
     QTest::addColumn<QString>("title");
-    QTest::newRow("minutes") << "V\u00e9nus" << 23
+    QTest::newRow("minutes") << orvaline::Planet::Venus << 23
                              << "Orvaline \u2014 Pau \u2014 heure de V\u00e9nus, encore 23 min";
     QTest::newRow("an hour and minutes, two digits")
-        << "Soleil" << 65 << "Orvaline \u2014 Pau \u2014 heure du Soleil, encore 1 h 05 min";
-    QTest::newRow("the last minute")
-        << "Lune" << 1 << "Orvaline \u2014 Pau \u2014 heure de la Lune, encore 1 min";
+        << orvaline::Planet::Soleil << 65
+        << "Orvaline \u2014 Pau \u2014 heure du Soleil, encore 1 h 05 min";
+    QTest::newRow("the last minute") << orvaline::Planet::Lune << 1
+                                     << "Orvaline \u2014 Pau \u2014 heure de la Lune, encore 1 min";
 }
 
 void TestRunningHourTexts::countdownTitle() {
-    QFETCH(QString, planet);
+    QFETCH(orvaline::Planet, planet);
     QFETCH(int, minutesLeft);
     QFETCH(QString, title);
     QCOMPARE(orvaline::runningHourTitle(QStringLiteral("Pau"), planet, minutesLeft), title);

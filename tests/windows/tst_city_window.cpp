@@ -234,8 +234,8 @@ private slots:
     void enterComputes();
     void escapeCloses_data();
     void escapeCloses();
-    void calendarInFrenchFromTheKeys_data();
-    void calendarInFrenchFromTheKeys();
+    void calendarInFrenchFromKeysAndArrow_data();
+    void calendarInFrenchFromKeysAndArrow();
     void mainWindowTitleNamesTheTable_data();
     void mainWindowTitleNamesTheTable();
     void besideFrame_data();
@@ -1348,15 +1348,17 @@ void CityWindowTest::escapeCloses() {
     QCOMPARE(cityFields(form4), before);
 }
 
-void CityWindowTest::calendarInFrenchFromTheKeys_data() {
+void CityWindowTest::calendarInFrenchFromKeysAndArrow_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
     QTest::newRow("Alt+Down, without stepping the date")
         << int(Qt::Key_Down) << int(Qt::AltModifier);
+    // No key: a click on the field's arrow.
+    QTest::newRow("a click on the arrow") << 0 << int(Qt::NoModifier);
 }
 
-void CityWindowTest::calendarInFrenchFromTheKeys() {
+void CityWindowTest::calendarInFrenchFromKeysAndArrow() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     // A system in American English, where Qt's calendar says "July" and starts on Sunday.
@@ -1368,7 +1370,12 @@ void CityWindowTest::calendarInFrenchFromTheKeys() {
     QCalendarWidget* calendar = dateField(form4)->calendarWidget();
     QVERIFY(calendar);
 
-    pressKey(form4, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    if (key != 0) {
+        pressKey(form4, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        QDateEdit* date = dateField(form4);
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 6, date->height() / 2));
+    }
 
     QTRY_VERIFY(calendar->isVisible());
     QCOMPARE(dateField(form4)->text(), QStringLiteral("14/07/2027"));

@@ -162,10 +162,10 @@ void Form1::showChosenHour(int hour) {
 }
 
 void Form1::markHour(int hour, HourMark mark) {
-    const bool day = hour >= 0 && hour < hoursPerSide;
-    const bool night = hour >= hoursPerSide && hour < 2 * hoursPerSide;
-    dayPanel_->highlightRow(day ? hour : -1, mark);
-    nightPanel_->highlightRow(night ? hour - hoursPerSide : -1, mark);
+    const bool inTable = hour >= 0 && hour < hoursPerDay;
+    const int row = inTable ? hourOrdinal(hour) - 1 : -1;
+    dayPanel_->highlightRow(inTable && !isNightHour(hour) ? row : -1, mark);
+    nightPanel_->highlightRow(inTable && isNightHour(hour) ? row : -1, mark);
 }
 
 void Form1::MnuQuitterItem_Click() {
