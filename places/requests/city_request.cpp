@@ -2,8 +2,10 @@
 // asks the sky last: each refusal names the first field to change.
 #include "requests/city_request.h"
 
+#include "base/place_text.h"
 #include "list/place_index.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "zones/coordinate_fields.h"
 #include "zones/time_zone_catalog.h"
 
@@ -102,10 +104,7 @@ CityDate readCityDate(QStringView text) {
     const int year = parts.capturedView(3).toInt();
     const QDate date(year, month, day);
     if (!date.isValid()) {
-        result.refusal = nonexistentDateMessage(QStringLiteral("%1/%2/%3")
-                                                    .arg(day, 2, 10, QLatin1Char('0'))
-                                                    .arg(month, 2, 10, QLatin1Char('0'))
-                                                    .arg(year, 4, 10, QLatin1Char('0')));
+        result.refusal = nonexistentDateMessage(dateText(day, month, year));
         return result;
     }
     if (date < firstSkyDate() || date > lastSkyDate()) {
@@ -135,8 +134,7 @@ CityRequest readCityRequest(const CityPlaceFields& fields, QStringView typedDate
         // Not met with a date read above and a zone read from the tz database.
         request.refusal = unreadableDateMessage(typedDate.toString());
     } else if (request.sky.dateSkipped) {
-        request.refusal =
-            skippedDateMessage(request.date, QString::fromUtf8(request.place.zone.id()));
+        request.refusal = skippedDateMessage(request.date, zoneIdText(request.place.zone));
     } else if (request.sky.verdict != SunDayVerdict::Found) {
         request.refusal = skyRefusalMessage(
             request.sky, request.place.place ? request.place.placeName : QString(), request.date);

@@ -6,29 +6,12 @@
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/hour_event_texts.h"
 #include "requests/planet_hour_texts.h"
+#include "requests/program_name.h"
 
 namespace orvaline {
-
-namespace {
-
-QString noHourReason(const RunningHour& running) {
-    switch (running.sky.verdict) {
-    case SunDayVerdict::SunStaysUp:
-    case SunDayVerdict::NoSunset:
-        return QStringLiteral("le soleil ne se couche pas");
-    case SunDayVerdict::SunStaysDown:
-        return QStringLiteral("le soleil ne se l\u00e8ve pas");
-    case SunDayVerdict::NoNextSunrise:
-        return QStringLiteral("le soleil ne se l\u00e8ve plus apr\u00e8s son coucher");
-    case SunDayVerdict::Found:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 QString hourOfPlanet(Planet planet) {
     return QStringLiteral("heure ") + ofPlanet(planet);
@@ -44,8 +27,8 @@ QString timeLeftText(int minutesLeft) {
 }
 
 QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft) {
-    return QStringLiteral("Orvaline \u2014 %1 \u2014 %2, %3")
-        .arg(placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
+    return QStringLiteral("%1 \u2014 %2 \u2014 %3, %4")
+        .arg(programName(), placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
 }
 
 QString untilText(const RunningHour& running) {
@@ -65,7 +48,8 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId) {
     if (running.sky.verdict != SunDayVerdict::Found) {
         return QStringLiteral("%1 : pas d'heures plan\u00e9taires aujourd'hui en ce lieu, %2 (%3)")
-            .arg(tableCaption(running.sky, placeName, running.date), noHourReason(running), zoneId);
+            .arg(tableCaption(running.sky, placeName, running.date),
+                 noHourReason(running.sky.verdict), zoneId);
     }
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {

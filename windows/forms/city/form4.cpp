@@ -221,7 +221,7 @@ void Form4::Command1_Click() {
     emit tableComputed(request.sky.table,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
-                                QString::fromUtf8(request.place.zone.id())));
+                                zoneIdText(request.place.zone)));
     // Its hour is marked if the present falls within it.
     if (follower_) {
         follower_->watchTable(request.place.computed(), request.date, request.sky);
@@ -248,8 +248,8 @@ void Form4::showRunningHour(bool newDay) {
     if (newDay) {
         dateJour->showDate(running.date);
     }
-    const QString summary = runningHourSummary(running, follower_->place().name,
-                                               QString::fromUtf8(follower_->place().zone.id()));
+    const QString summary =
+        runningHourSummary(running, follower_->place().name, zoneIdText(follower_->place().zone));
     if (resume->text() != summary) {
         resume->setText(summary);
     }
@@ -274,7 +274,7 @@ void Form4::Command3_Click() {
     // A polar day is no refusal here: the search passes over it and says so. A day the zone's
     // calendar skipped is.
     if (!localDateStart(date.date, place->zone)) {
-        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place->zone.id())));
+        showErrorBox(this, skippedDateMessage(date.date, zoneIdText(place->zone)));
         return;
     }
     nextHours_->search(where, date.date, std::nullopt);
@@ -286,7 +286,7 @@ void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, 
                            int hour) {
     emit tableComputed(sky.table, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
-    resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
+    resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include "main/hour_panel.h"
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
+#include "requests/program_name.h"
 #include "requests/running_hour_texts.h"
 #include "sun_icon_images.h"
 #include "widgets/keyboard_menu_bar.h"
@@ -28,10 +29,6 @@ namespace orvaline {
 
 namespace {
 
-QString programTitle() {
-    return QStringLiteral("Orvaline");
-}
-
 // Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
 // PNG files here was a tenth of the start-up.
 QIcon sunIcon() {
@@ -48,7 +45,7 @@ QIcon sunIcon() {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(programTitle());
+    setWindowTitle(programName());
     setWindowIcon(sunIcon());
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -147,9 +144,9 @@ void Form1::showTitle() {
         setWindowTitle(
             runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
     } else if (!caption_.isEmpty()) {
-        setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption_);
+        setWindowTitle(programName() + QStringLiteral(" \u2014 ") + caption_);
     } else {
-        setWindowTitle(programTitle());
+        setWindowTitle(programName());
     }
 }
 
