@@ -14,6 +14,7 @@
 #include "hours/hour_follower.h"
 #include "main/form1.h"
 #include "main/ruler_column.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -402,11 +403,11 @@ void RunningHourTest::nowShowsTheRunningDay() {
     QCOMPARE(markedNumber(session_.form1()), marked);
     QCOMPARE(marksOf(session_.form1()).described.size(), 5);
     QCOMPARE(this->title(), title);
-    const QString summary = cityField(form4, QStringLiteral("resume"))->text();
+    const QString summary = summaryText(form4);
     QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
     QVERIFY2(summary.contains(summaryPart), qPrintable(summary));
-    // Wider than the window: the pointer shows it whole.
-    QCOMPARE(cityField(form4, QStringLiteral("resume"))->toolTip(), summary);
+    // Longer than the window is wide: wrapped, and shown whole.
+    QTRY_VERIFY(summaryField(form4)->showsWholeText());
     // The cells are that day's: its sunrise heads "Jour".
     QVERIFY(!panel(session_.form1(), QStringLiteral("Frame3"))
                  ->findChild<QLabel*>(QStringLiteral("h1(0)"))
@@ -441,12 +442,10 @@ void RunningHourTest::followsAcrossBoundariesAndSunrise() {
     QCOMPARE(markedNumber(form1), QStringLiteral("Frame4/Label13"));
     QCOMPARE(title(),
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 40 min"));
-    QVERIFY2(
-        cityField(form4, QStringLiteral("resume"))
-            ->text()
-            .endsWith(QStringLiteral(" \u2014 maintenant : heure de V\u00e9nus (1re de la nuit), "
-                                     "jusqu'\u00e0 22 h 37")),
-        qPrintable(cityField(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).endsWith(
+                 QStringLiteral(" \u2014 maintenant : heure de V\u00e9nus (1re de la nuit), "
+                                "jusqu'\u00e0 22 h 37")),
+             qPrintable(summaryText(form4)));
 
     // Half a minute before the next sunrise (the machine slept: far from the instant aimed at).
     QVERIFY(wakeUp(nextSunrise - 30));
@@ -462,9 +461,8 @@ void RunningHourTest::followsAcrossBoundariesAndSunrise() {
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(QStringLiteral("Mardi")));
     QVERIFY(
         title().startsWith(QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Mars, encore ")));
-    QVERIFY(cityField(form4, QStringLiteral("resume"))
-                ->text()
-                .startsWith(QStringLiteral("Paris, mardi 22/06/2027 : lever 5 h 47")));
+    QVERIFY(
+        summaryText(form4).startsWith(QStringLiteral("Paris, mardi 22/06/2027 : lever 5 h 47")));
 }
 
 // A machine that slept an hour wakes for a minute tick aimed before it slept: the clock says
@@ -631,8 +629,7 @@ void RunningHourTest::tableOfADate() {
     QCOMPARE(markedNumber(session_.form1()), marked);
     QCOMPARE(this->title(), title);
     // The summary of a day asked for by its date stays that day's.
-    QVERIFY(
-        !cityField(form4, QStringLiteral("resume"))->text().contains(QStringLiteral("maintenant")));
+    QVERIFY(!summaryText(form4).contains(QStringLiteral("maintenant")));
     const QDateTime next = follower()->nextWakeUp();
     if (nextWakeUp == 0) {
         QVERIFY2(!next.isValid(), qPrintable(next.toString(Qt::ISODate)));
@@ -669,7 +666,7 @@ void RunningHourTest::polarDayTriesAgainAtMidnight() {
     const QString noHours =
         QStringLiteral(" : pas d'heures plan\u00e9taires aujourd'hui en ce lieu, le soleil ne se "
                        "couche pas (Europe/Helsinki)");
-    QString summary = cityField(form4, QStringLiteral("resume"))->text();
+    QString summary = summaryText(form4);
     QVERIFY2(summary.endsWith(QStringLiteral(", lundi 21/06/2027") + noHours), qPrintable(summary));
     QCOMPARE(markedNumber(session_.form1()), QString());
     QCOMPARE(title(), QStringLiteral("Orvaline"));
@@ -683,7 +680,7 @@ void RunningHourTest::polarDayTriesAgainAtMidnight() {
     }
     QCOMPARE(clock_->now(), utc(1813611600.0));
     QVERIFY(wakeUps <= 2);
-    summary = cityField(form4, QStringLiteral("resume"))->text();
+    summary = summaryText(form4);
     QVERIFY2(summary.endsWith(QStringLiteral(", mardi 22/06/2027") + noHours), qPrintable(summary));
     QCOMPARE(markedNumber(session_.form1()), QString());
 }
