@@ -574,10 +574,8 @@ void RunningHourTest::clockChangeNoticedAtOnce() {
     QCOMPARE(dateField(form4)->text(), date);
     QCOMPARE(markedNumber(session_.form1()), marked);
     QCOMPARE(this->title(), title);
-    QVERIFY2(cityField(form4, QStringLiteral("resume"))
-                 ->text()
-                 .contains(QStringLiteral(" ") + date.left(5)),
-             qPrintable(cityField(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).contains(QStringLiteral(" ") + date + QStringLiteral(" : ")),
+             qPrintable(summaryText(form4)));
     const QDateTime next = follower()->nextWakeUp();
     if (nextWakeUp > 0) {
         QVERIFY2(nearInstant(next, nextWakeUp), qPrintable(next.toString(Qt::ISODateWithMs)));
