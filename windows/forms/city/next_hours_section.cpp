@@ -78,6 +78,8 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     trouvees->setUniformItemSizes(true);
     trouvees->setMinimumHeight(visibleEntries * trouvees->fontMetrics().height() +
                                2 * trouvees->frameWidth());
+    // Entries wrap rather than scroll sideways: the window is narrow, to stand beside the main one.
+    trouvees->setWordWrap(true);
     // Double click, or Enter on the entry the keys have reached (see eventFilter).
     connect(trouvees, &QListWidget::activated, this, &NextHoursSection::choose);
     trouvees->installEventFilter(this);
