@@ -31,6 +31,19 @@ QString runningHourTitle(const QString& placeName, Planet planet, int minutesLef
         .arg(programName(), placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
 }
 
+QString untilText(const RunningHour& running) {
+    // The end as the table's next cell shows it.
+    const auto& side = isNightHour(running.hour) ? running.sky.table.nightBoundaries
+                                                 : running.sky.table.dayBoundaries;
+    const HourBoundary& ends = side[static_cast<std::size_t>(hourOrdinal(running.hour))];
+    return QStringLiteral("jusqu'\u00e0 ") + clockText(ends);
+}
+
+QString runningHourUntilTitle(const QString& placeName, const RunningHour& running) {
+    return QStringLiteral("Orvaline \u2014 %1 \u2014 %2 %3")
+        .arg(placeName, hourOfPlanet(running.planet), untilText(running));
+}
+
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId) {
     if (running.sky.verdict != SunDayVerdict::Found) {
@@ -41,15 +54,10 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {
         const bool night = isNightHour(running.hour);
-        const int ordinal = hourOrdinal(running.hour);
-        // The end as the table's next cell shows it.
-        const auto& side =
-            night ? running.sky.table.nightBoundaries : running.sky.table.dayBoundaries;
-        const HourBoundary& ends = side[static_cast<std::size_t>(ordinal)];
-        line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), jusqu'\u00e0 %4")
-                    .arg(hourOfPlanet(running.planet), hourOrdinalText(ordinal),
+        line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), %4")
+                    .arg(hourOfPlanet(running.planet), hourOrdinalText(hourOrdinal(running.hour)),
                          night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                         clockText(ends));
+                         untilText(running));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

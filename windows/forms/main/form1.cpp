@@ -138,7 +138,9 @@ void Form1::showFollowedHour(bool newDay) {
 // is.
 void Form1::showTitle() {
     const RunningHour& running = follower_->running();
-    if (follower_->isActive() && running.found) {
+    if (follower_->isActive() && running.found && follower_->isPaused()) {
+        setWindowTitle(runningHourUntilTitle(follower_->place().name, running));
+    } else if (follower_->isActive() && running.found) {
         setWindowTitle(
             runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
     } else if (!caption_.isEmpty()) {
@@ -202,7 +204,8 @@ void Form1::MnuHelp_Click() {
     form3_->activateWindow();
 }
 
-// Nothing counts down while no one can see it.
+// Nothing counts down while no one can see it: the task bar and the window switcher get a title
+// that needs no ticks.
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
