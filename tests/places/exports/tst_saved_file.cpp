@@ -21,15 +21,17 @@ void SavedFileTest::writesOrSaysWhy_data() {
     QTest::addColumn<bool>("folderReadOnly");
     QTest::newRow("a new file") << "heures.ics" << QString() << false;
     QTest::newRow("an older file replaced") << "ancien.ics" << QString() << false;
-    QTest::newRow("a folder") << "dossier"
-                              << "\u00ab\u00a0%1\u00a0\u00bb est un dossier : choisissez un nom de fichier."
-                              << false;
+    QTest::newRow("a folder")
+        << "dossier"
+        << "\u00ab\u00a0%1\u00a0\u00bb est un dossier : choisissez un nom de fichier." << false;
     QTest::newRow("a missing folder")
         << "absent/heures.ics"
-        << "Le dossier \u00ab\u00a0%1\u00a0\u00bb n'existe pas : rien n'a \u00e9t\u00e9 \u00e9crit." << false;
+        << "Le dossier \u00ab\u00a0%1\u00a0\u00bb n'existe pas : rien n'a \u00e9t\u00e9 \u00e9crit."
+        << false;
     QTest::newRow("no right to write there")
         << "heures.ics"
-        << "Vous n'avez pas le droit d'\u00e9crire \u00ab\u00a0%1\u00a0\u00bb : rien n'a \u00e9t\u00e9 "
+        << "Vous n'avez pas le droit d'\u00e9crire \u00ab\u00a0%1\u00a0\u00bb : rien n'a "
+           "\u00e9t\u00e9 "
            "\u00e9crit."
         << true;
 }
