@@ -7,8 +7,8 @@
 
 #include "hours/clock.h"
 #include "hours/clock_change_watch.h"
+#include "hours/computed_place.h"
 #include "hours/running_hour.h"
-#include "requests/city_request.h"
 
 #include <QObject>
 #include <QTimer>

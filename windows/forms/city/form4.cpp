@@ -261,28 +261,20 @@ void Form4::showRunningHour(bool newDay) {
 }
 
 void Form4::Command3_Click() {
-    const std::optional<CityPlace> place = readPlace();
-    if (!place) {
-        return;
-    }
-    const ComputedPlace where = place->computed();
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
-    if (follower_ && follower_->followsNow()) {
-        nextHours_->search(where, QDate(), follower_->now());
+    const bool fromPresent = follower_ && follower_->followsNow();
+    const SearchRequest request =
+        readSearchRequest(placeFields(), dateJour->text(), fromPresent, *places_);
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
         return;
     }
-    const CityDate date = readCityDate(dateJour->text());
-    if (!date.refusal.isEmpty()) {
-        showErrorBox(this, date.refusal);
-        return;
+    if (fromPresent) {
+        nextHours_->search(request.place.computed(), QDate(), follower_->now());
+    } else {
+        nextHours_->search(request.place.computed(), request.firstDay, std::nullopt);
     }
-    // A polar day is no refusal here: the search passes over it and says so. A day the zone's
-    // calendar skipped is.
-    if (!localDateStart(date.date, place->zone)) {
-        showErrorBox(this, skippedDateMessage(date.date, zoneIdText(place->zone)));
-        return;
-    }
-    nextHours_->search(where, date.date, std::nullopt);
 }
 
 // The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
