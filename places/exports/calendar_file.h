@@ -5,6 +5,7 @@
 #include "hours/computed_place.h"
 #include "hours/planet_hour_search.h"
 #include "orvaline/planet.h"
+#include "requests/hour_event_texts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,7 +25,7 @@ struct CalendarExport {
     QDateTime stamp; // when the file is written (DTSTAMP), any zone
     // The Moon at an hour's start (a POSIX instant), as a line of the event's description; none
     // when empty.
-    std::function<QString(double)> moonText;
+    std::function<QString(double)> moonText = moonAtText;
 };
 
 // The whole file: CRLF line ends, lines folded at 75 octets, texts escaped.
