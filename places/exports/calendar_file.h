@@ -34,6 +34,10 @@ QByteArray calendarFileText(const CalendarExport& file);
 // The name a save dialog offers: "orvaline-venus-lyon.ics", in plain lower-case ASCII.
 QString calendarFileName(Planet planet, const QString& placeName);
 
+// A name's folded words in ASCII letters and digits joined by hyphens, for a file name: a name in
+// another script leaves nothing.
+QString fileNameWords(const QString& text);
+
 // The starts and ends are written to the minute, as the list and the table show them: the
 // nearest minute, 30 s up.
 qint64 calendarMinute(double instant);

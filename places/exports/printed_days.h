@@ -3,8 +3,9 @@
 // their calendar day), the Moon at sunrise, and a clock change on the day it happens.
 #pragma once
 
+#include "hours/computed_place.h"
 #include "orvaline/planet.h"
-#include "requests/computed_place.h"
+#include "requests/hour_event_texts.h"
 
 #include <QDate>
 #include <QList>
@@ -51,9 +52,12 @@ inline constexpr int daysPerPage = 7;
 // Pages a period takes: a week on one, a month on at most five.
 int printedPageCount(const PrintedPeriod& period);
 
+// The name a save dialog offers: "orvaline-lyon-semaine-2027-01-01.pdf", in plain ASCII.
+QString printedFileName(const QString& placeName, QDate first, PrintSpan span);
+
 // moonText words the Moon at a sunrise (a POSIX instant); none when empty. Days past the last
 // date the program computes are left out.
 PrintedPeriod printedPeriod(const ComputedPlace& place, QDate first, PrintSpan span,
-                            const std::function<QString(double)>& moonText = {});
+                            const std::function<QString(double)>& moonText = moonPhaseAndSignText);
 
 } // namespace orvaline

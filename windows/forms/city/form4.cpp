@@ -2,9 +2,12 @@
 // a message that says why, and hands an accepted table over to whoever shows it.
 #include "city/form4.h"
 
+#include "city/hour_actions.h"
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
 #include "city/place_list_model.h"
+#include "city/print_row.h"
+#include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
 #include "requests/city_messages.h"
@@ -151,7 +154,15 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     nextHours_ = new NextHoursSection(this);
     connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
     connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
+    // The alerts are aimed again whenever the follower's watch tells of a set clock or a resume.
+    connect(follower_->clockChangeWatch(), &ClockChangeWatch::changed, nextHours_->actions(),
+            &HourActions::clockChanged);
     column->addWidget(nextHours_);
+    // Below the search, so that Tab still goes from the summary into it.
+    printRow_ = new PrintRow(this);
+    connect(printRow_, &PrintRow::previewAsked, this, &Form4::Command5_Click);
+    connect(printRow_, &PrintRow::pdfAsked, this, &Form4::Command6_Click);
+    column->addWidget(printRow_);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -274,6 +285,32 @@ void Form4::Command3_Click() {
         nextHours_->search(request.place.computed(), QDate(), follower_->now());
     } else {
         nextHours_->search(request.place.computed(), request.firstDay, std::nullopt);
+    }
+}
+
+std::optional<ComputedPlace> Form4::printedPlace(QDate& first) {
+    const SearchRequest request =
+        readSearchRequest(placeFields(), dateJour->text(), false, *places_);
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
+        return std::nullopt;
+    }
+    first = request.firstDay;
+    return request.place.computed();
+}
+
+void Form4::Command5_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->preview(*place, first);
+    }
+}
+
+void Form4::Command6_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->savePdf(*place, first);
     }
 }
 
