@@ -1,5 +1,5 @@
 // See homonyms.h.
-#include "homonyms.h"
+#include "tools/homonyms.h"
 
 #include <QHash>
 #include <algorithm>

@@ -2,7 +2,7 @@
 // places are labelled so that each line of the list reads differently.
 #pragma once
 
-#include "table_row.h"
+#include "tools/table_row.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // See postal_codes.h.
-#include "postal_codes.h"
+#include "tools/postal_codes.h"
 
 #include <QRegularExpression>
 #include <algorithm>

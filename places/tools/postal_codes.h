@@ -2,7 +2,7 @@
 // codes-postaux), and which places of the list get them.
 #pragma once
 
-#include "geonames_place.h"
+#include "tools/geonames_place.h"
 
 #include <QHash>
 #include <QString>

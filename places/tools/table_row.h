@@ -2,7 +2,7 @@
 // region, country and department as the list shows them, and its postal codes.
 #pragma once
 
-#include "orvaline/place_text.h"
+#include "base/place_text.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,15 +4,15 @@
 // the city districts left out, the homonyms merged or told apart, the postal codes joined to
 // the communes, the French names of regions and departments, and how a point is written in the
 // list.
-#include "city_districts.h"
-#include "french_names.h"
-#include "geonames_place.h"
-#include "homonyms.h"
-#include "mo_catalog.h"
-#include "orvaline/place_text.h"
-#include "other_names.h"
-#include "postal_codes.h"
-#include "zone_links.h"
+#include "base/place_text.h"
+#include "base/zone_links.h"
+#include "tools/city_districts.h"
+#include "tools/french_names.h"
+#include "tools/geonames_place.h"
+#include "tools/homonyms.h"
+#include "tools/mo_catalog.h"
+#include "tools/other_names.h"
+#include "tools/postal_codes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
