@@ -161,6 +161,7 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
         for (std::uint8_t n = 0; n < otherCount && in.ok(); ++n) {
             index.addOtherName(i, in.string());
         }
+        index.addPostalCodes(i, place.postalCodes);
         index.places_.push_back(std::move(place));
     }
     if (!in.ok() || !in.atEnd()) {

@@ -327,6 +327,7 @@ int main(int argc, char** argv) {
         readPlaces(in[QStringLiteral("cities")], in[QStringLiteral("cities500")],
                    in[QStringLiteral("corrections")]);
     const std::vector<bool> districts = findCityDistricts(places);
+    const std::vector<QString> placeCodes = postalCodesOf(places, postalCodes);
     std::vector<TableRow> rows;
     QMap<QString, QString> replacedZones;
     qsizetype districtCount = 0;
@@ -373,7 +374,7 @@ int main(int argc, char** argv) {
             fail(QStringLiteral("no French name for the country %1: add it to %2")
                      .arg(place.country, overridesPath));
         }
-        row.postalCodes = postalCodesOf(place, postalCodes);
+        row.postalCodes = placeCodes[i];
         postalCount += row.postalCodes.isEmpty() ? 0 : 1;
         row.population = place.population;
         row.zone = links.current(place.zone);

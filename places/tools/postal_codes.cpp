@@ -29,17 +29,31 @@ PostalCodes readPostalCodes(const QString& text) {
     return codes;
 }
 
-QString postalCodesOf(const GeoNamesPlace& place, const PostalCodes& codes) {
-    if (place.feature == u"PPLX" || place.admin4.isEmpty()) {
-        return {};
-    }
+std::vector<QString> postalCodesOf(const std::vector<GeoNamesPlace>& places,
+                                   const PostalCodes& codes) {
     // The overseas departments are countries of their own to GeoNames (GP, RE...), with the
     // INSEE codes of their communes (97105) all the same.
     constexpr std::array<QStringView, 9> french{u"FR", u"GP", u"MQ", u"GF", u"RE",
                                                 u"YT", u"PM", u"BL", u"MF"};
-    return std::find(french.begin(), french.end(), place.country) != french.end()
-               ? codes.byCommune.value(place.admin4)
-               : QString();
+    QHash<QString, std::size_t> commune; // INSEE code -> its most populous place
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const GeoNamesPlace& place = places[i];
+        if (place.admin4.isEmpty() ||
+            std::find(french.begin(), french.end(), place.country) == french.end()) {
+            continue;
+        }
+        const auto found = commune.find(place.admin4);
+        if (found == commune.end()) {
+            commune.insert(place.admin4, i);
+        } else if (places[found.value()].population < place.population) {
+            found.value() = i;
+        }
+    }
+    std::vector<QString> result(places.size());
+    for (auto it = commune.cbegin(); it != commune.cend(); ++it) {
+        result[it.value()] = codes.byCommune.value(it.key());
+    }
+    return result;
 }
 
 } // namespace orvaline

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <vector>
 
 namespace orvaline {
 
@@ -17,9 +18,12 @@ struct PostalCodes {
 // Lines "INSEE code<TAB>codes separated by blanks", '#' comments; each code five digits.
 PostalCodes readPostalCodes(const QString& text);
 
-// A French place's codes, found by its commune's INSEE code (GeoNames' admin4), or empty. A
-// quarter of a commune (PPLX: Mazargues, Montfavet) shares its commune's INSEE code but not all
-// its codes, and gets none: "13009" is Marseille.
-QString postalCodesOf(const GeoNamesPlace& place, const PostalCodes& codes);
+// Each French place's codes, found by its commune's INSEE code (GeoNames' admin4), or empty.
+// Where several places share an INSEE code, only the most populous gets them: a quarter of the
+// commune (PPLX: Mazargues, Montfavet), a former commune merged into it (Seynod, now of Annecy),
+// or a row GeoNames files under a wrong code (Tassin-la-Demi-Lune under Lyon's) would otherwise
+// take the commune's codes: "13009" is Marseille, "69003" Lyon alone.
+std::vector<QString> postalCodesOf(const std::vector<GeoNamesPlace>& places,
+                                   const PostalCodes& codes);
 
 } // namespace orvaline

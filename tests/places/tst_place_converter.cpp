@@ -422,36 +422,46 @@ private slots:
         }
     }
 
+    // Each place's codes; places most populous first, as the converter hands them over.
     void postalCodesOfPlaces_data() {
-        QTest::addColumn<GeoNamesPlace>("place");
-        QTest::addColumn<QString>("codes");
-        GeoNamesPlace nantes = place(2990969, "Nantes", "PPLA", 47.2, -1.55, 318808, "FR");
-        nantes.admin4 = QStringLiteral("44109");
-        QTest::newRow("a commune, by its INSEE code") << nantes << "44000 44100 44200 44300";
-        GeoNamesPlace marseille = place(2995469, "Marseille", "PPLA", 43.3, 5.38, 870731, "FR");
-        marseille.admin4 = QStringLiteral("13055");
-        QTest::newRow("Marseille, its arrondissements' codes") << marseille << "13001 13002 13016";
-        GeoNamesPlace mazargues = place(2995206, "Mazargues", "PPLX", 43.25, 5.4, 5000, "FR");
-        mazargues.admin4 = QStringLiteral("13055");
-        QTest::newRow("a quarter of Marseille gets none") << mazargues << "";
-        GeoNamesPlace abymes = place(3579732, "Les Abymes", "PPLA3", 16.27, -61.5, 58000, "GP");
-        abymes.admin4 = QStringLiteral("97101");
+        QTest::addColumn<QList<GeoNamesPlace>>("places");
+        QTest::addColumn<QStringList>("codes");
+        const auto commune = [](const char* name, const char* feature, qint64 population,
+                                const char* country, const char* insee) {
+            GeoNamesPlace p = place(population, name, feature, 45, 5, population, country);
+            p.admin4 = QString::fromUtf8(insee);
+            return p;
+        };
+        QTest::newRow("a commune, by its INSEE code")
+            << QList<GeoNamesPlace>{commune("Nantes", "PPLA", 318808, "FR", "44109")}
+            << QStringList{"44000 44100 44200 44300"};
+        QTest::newRow("Marseille, its arrondissements' codes; its quarter none")
+            << QList<GeoNamesPlace>{commune("Marseille", "PPLA", 870731, "FR", "13055"),
+                                    commune("Mazargues", "PPLX", 5000, "FR", "13055")}
+            << QStringList{"13001 13002 13016", ""};
+        QTest::newRow("a place filed under a larger commune's code gets none")
+            << QList<GeoNamesPlace>{commune("Tassin-la-Demi-Lune", "PPL", 16920, "FR", "13055"),
+                                    commune("Marseille", "PPLA", 870731, "FR", "13055")}
+            << QStringList{"", "13001 13002 13016"};
         QTest::newRow("an overseas department, a country of its own to GeoNames")
-            << abymes << "97139";
-        GeoNamesPlace geneve = place(2660646, "Genève", "PPLA", 46.2, 6.14, 183981, "CH");
-        geneve.admin4 = QStringLiteral("44109");
-        QTest::newRow("outside France, whatever its admin4") << geneve << "";
-        GeoNamesPlace unknown = place(1, "Nulle-Part", "PPL", 45, 5, 500, "FR");
-        unknown.admin4 = QStringLiteral("99999");
-        QTest::newRow("an INSEE code the codes do not hold") << unknown << "";
+            << QList<GeoNamesPlace>{commune("Les Abymes", "PPLA3", 58000, "GP", "97101")}
+            << QStringList{"97139"};
+        QTest::newRow("outside France, whatever its admin4")
+            << QList<GeoNamesPlace>{commune("Genève", "PPLA", 183981, "CH", "44109")}
+            << QStringList{""};
+        QTest::newRow("an INSEE code the codes do not hold")
+            << QList<GeoNamesPlace>{commune("Nulle-Part", "PPL", 500, "FR", "99999")}
+            << QStringList{""};
     }
     void postalCodesOfPlaces() {
-        QFETCH(GeoNamesPlace, place);
-        QFETCH(QString, codes);
+        QFETCH(QList<GeoNamesPlace>, places);
+        QFETCH(QStringList, codes);
         const PostalCodes table = readPostalCodes(QStringLiteral(
             "13055\t13001 13002 13016\n44109\t44000 44100 44200 44300\n97101\t97139\n"));
         QVERIFY(table.error.isEmpty());
-        QCOMPARE(postalCodesOf(place, table), codes);
+        const std::vector<QString> found =
+            postalCodesOf(std::vector<GeoNamesPlace>(places.cbegin(), places.cend()), table);
+        QCOMPARE(QStringList(found.cbegin(), found.cend()), codes);
     }
 
     void listedNames_data() {
