@@ -30,6 +30,10 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
 
 } // namespace
 
+Weekday weekdayOf(QDate date) {
+    return allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+}
+
 QDate firstSkyDate() {
     return {1900, 1, 1};
 }
@@ -44,7 +48,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         result.refused = true;
         return result;
     }
-    result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+    result.table.weekday = weekdayOf(date);
     const std::optional<qint64> start = localDateStart(date, zone);
     result.dateSkipped = !start.has_value();
     const QDate next = date.addDays(1);
@@ -86,10 +90,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         result.boundaryInstants[k] = instants.day[k];
         result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
     }
-    const RulerTexts rulers = rulerTexts(result.weekday);
-    result.table.dayRulerText = std::u16string(rulers.day);
-    result.table.nightRulerText = std::u16string(rulers.night);
-    result.table.weekday = result.weekday;
+    setRulers(result.table, result.table.weekday);
     return result;
 }
 

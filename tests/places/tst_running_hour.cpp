@@ -2,6 +2,7 @@
 // to the day before), which hour runs, its ruler and its bounds, across midnight, sunrise, both
 // clock changes and the polar days without a table. The bounds are checked against the Sun's
 // risings and settings of astronomy-engine (tests/fixtures/sun), divided into twelve by hand.
+#include "base/engine_text.h"
 #include "hours/running_hour.h"
 #include "zones/local_clock.h"
 
@@ -187,7 +188,7 @@ void TestRunningHour::runningHour() {
         QVERIFY(running.retryAt > utc(instant));
     }
     if (!planet.isEmpty()) {
-        QCOMPARE(running.planet, planet);
+        QCOMPARE(orvaline::toQString(orvaline::planetName(running.planet)), planet);
     }
     const QString problems = near("start", running.start, start) + near("end", running.end, end) +
                              near("retry", running.retryAt, retryAt);

@@ -240,7 +240,7 @@ void TestSkyHourTable::weekday() {
     const SkyHourTable result =
         orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
     QCOMPARE(result.verdict, SunDayVerdict::Found);
-    QCOMPARE(QString::fromStdU16String(std::u16string(orvaline::weekdayName(result.weekday))),
+    QCOMPARE(QString::fromStdU16String(std::u16string(orvaline::weekdayName(result.table.weekday))),
              weekday);
     QCOMPARE(QString::fromStdU16String(result.table.dayRulerText), oracle::dayRulerTextOf(weekday));
     QCOMPARE(QString::fromStdU16String(result.table.nightRulerText),
