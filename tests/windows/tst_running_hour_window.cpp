@@ -107,21 +107,6 @@ bool nearInstant(const QDateTime& shown, double reference) {
            std::abs(static_cast<double>(shown.toMSecsSinceEpoch()) / 1000.0 - reference) < 2;
 }
 
-QLineEdit* cityField(QWidget* form4, const QString& name) {
-    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
-}
-
-QDateEdit* dateField(QWidget* form4) {
-    return form4 ? form4->findChild<QDateEdit*>(QStringLiteral("dateJour")) : nullptr;
-}
-
-// Types a date "dd/MM/yyyy": Tab from "Ville" selects its day, and the field moves on by itself.
-void typeDate(QWidget* form4, QString date) {
-    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
-    pressKey(form4, Qt::Key_Tab);
-    typeText(form4, date.remove(QLatin1Char('/')));
-}
-
 // Escape closes the completion list that typing opens, as a user does before moving on.
 void typeInto(QWidget* form4, const QString& name, const QString& text) {
     fillField(cityField(form4, name), text);
