@@ -622,7 +622,7 @@ void CityWindowTest::closestNamesWhileTyping() {
     QFETCH(QString, asked);
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, typed);
     QTRY_VERIFY(placeList(form4)->isVisible());
     QCOMPARE(listEntries(form4), entries);
