@@ -145,4 +145,15 @@ QString weekdayText(Weekday weekday) {
     return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
 }
 
+QString calendarDayText(QDate date) {
+    return weekdayText(allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)]) +
+           QLatin1Char(' ') + dateText(date);
+}
+
+// Beside a time whose planetary day is already written out, the year goes without saying.
+QString shortCalendarDayText(QDate date) {
+    return weekdayText(allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)]) +
+           QLatin1Char(' ') + date.toString(QStringLiteral("dd/MM"));
+}
+
 } // namespace orvaline

@@ -22,10 +22,9 @@ int offsetAt(double instant, const QTimeZone& zone) {
     return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
 }
 
-} // namespace
-
-std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
-    constexpr double minutesPerDay = 24 * 60;
+// The minutes since the epoch that the zone's clock shows at the instant, rounded; none out of
+// reach.
+std::optional<double> roundedLocalMinutes(double instant, const QTimeZone& zone) {
     // Checked as "not within" so that NaN fails too; a day either side keeps the rounded instant
     // and its offset within reach as well.
     if (!(std::fabs(instant) < farthestInstant) || !zone.isValid()) {
@@ -34,10 +33,32 @@ std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& 
     const int offset = offsetAt(instant, zone);
     const double roundedLocal = 60.0 * std::floor((instant + offset + 30.0) / 60.0);
     const double roundedInstant = roundedLocal - offset;
-    const double minutes = std::floor((roundedInstant + offsetAt(roundedInstant, zone)) / 60.0);
-    const double minuteOfDay = minutes - minutesPerDay * std::floor(minutes / minutesPerDay);
+    return std::floor((roundedInstant + offsetAt(roundedInstant, zone)) / 60.0);
+}
+
+constexpr double minutesPerDay = 24 * 60;
+
+} // namespace
+
+std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
+    const std::optional<double> minutes = roundedLocalMinutes(instant, zone);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    const double minuteOfDay = *minutes - minutesPerDay * std::floor(*minutes / minutesPerDay);
     const double hour = std::floor(minuteOfDay / 60);
     return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};
+}
+
+QDate localClockDate(double instant, const QTimeZone& zone) {
+    const std::optional<double> minutes = roundedLocalMinutes(instant, zone);
+    if (!minutes) {
+        return {};
+    }
+    // 1 January 1970 is Julian day 2440588.
+    constexpr qint64 epochJulianDay = 2440588;
+    return QDate::fromJulianDay(epochJulianDay +
+                                static_cast<qint64>(std::floor(*minutes / minutesPerDay)));
 }
 
 } // namespace orvaline

@@ -107,8 +107,10 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             const bool night = hour >= hoursPerSide;
             const auto k = static_cast<std::size_t>(hour % hoursPerSide);
             const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
+            const auto first = static_cast<std::size_t>(hour);
             result.hours.append(FoundHour{day, weekday, night, static_cast<int>(k) + 1,
-                                          boundaries[k], boundaries[k + 1]});
+                                          boundaries[k], boundaries[k + 1],
+                                          sky.boundaryDates[first], sky.boundaryDates[first + 1]});
         }
     }
     return result;

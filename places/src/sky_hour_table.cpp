@@ -8,6 +8,7 @@
 #include "orvaline/local_midnight.h"
 #include "orvaline/rulers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvaline {
@@ -44,6 +45,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         result.refused = true;
         return result;
     }
+    result.date = date;
     result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
     const std::optional<qint64> start = localDateStart(date, zone);
     result.dateSkipped = !start.has_value();
@@ -85,12 +87,40 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         result.table.nightBoundaries[k] = *nightStart;
         result.boundaryInstants[k] = instants.day[k];
         result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
+        result.boundaryDates[k] = localClockDate(instants.day[k], zone);
+        result.boundaryDates[k + instants.day.size() - 1] = localClockDate(instants.night[k], zone);
     }
     const RulerTexts rulers = rulerTexts(result.weekday);
     result.table.dayRulerText = std::u16string(rulers.day);
     result.table.nightRulerText = std::u16string(rulers.night);
     result.table.weekday = result.weekday;
     return result;
+}
+
+// The change is placed between the two cells whose dates differ, as the cells show them: a
+// boundary at 23:59:40 shows 0 h 00 on the next date, and midnight is then drawn at its line.
+TableMidnight midnightIn(const SkyHourTable& sky) {
+    TableMidnight midnight;
+    if (sky.refused || sky.verdict != SunDayVerdict::Found) {
+        return midnight;
+    }
+    const std::size_t last = sky.boundaryDates.size() - 1;
+    for (std::size_t k = 1; k <= last; ++k) {
+        if (sky.boundaryDates[k] == sky.boundaryDates[k - 1]) {
+            continue;
+        }
+        midnight.hour = static_cast<int>(k) - 1;
+        midnight.date = sky.boundaryDates[k];
+        const std::optional<qint64> start = localDateStart(midnight.date, sky.sunrise.timeZone());
+        const double from = sky.boundaryInstants[k - 1];
+        const double to = sky.boundaryInstants[k];
+        if (start && to > from) {
+            midnight.fraction =
+                std::clamp((static_cast<double>(*start) - from) / (to - from), 0.0, 1.0);
+        }
+        return midnight;
+    }
+    return midnight;
 }
 
 } // namespace orvaline

@@ -45,6 +45,9 @@ struct FoundHour {
     // On the place's clock, as the table of that day shows them.
     HourBoundary start;
     HourBoundary end;
+    // The calendar dates those times are on: after midnight, the day after the planetary day's.
+    QDate startDate;
+    QDate endDate;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
     int tableHour() const { return (night ? hoursPerSide : 0) + ordinal - 1; }
