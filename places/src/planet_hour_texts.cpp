@@ -33,6 +33,14 @@ QString timeOnDay(const HourBoundary& time, QDate date, QDate shownDay) {
     return shortCalendarDayText(date) + QLatin1Char(' ') + clockText(time);
 }
 
+QString cellDayText(const SkyHourTable& sky, int boundary) {
+    if (boundary < 0 || boundary >= static_cast<int>(sky.boundaryDates.size())) {
+        return {};
+    }
+    const QDate date = sky.boundaryDates[static_cast<std::size_t>(boundary)];
+    return date.isValid() && date != sky.date ? calendarDayText(date) : QString();
+}
+
 QString hourOrdinalText(int ordinal) {
     return ordinal == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(ordinal);
 }

@@ -9,7 +9,9 @@
 #include "hour_follower.h"
 #include "hour_panel.h"
 #include "keyboard_menu_bar.h"
+#include "orvaline/city_refusals.h"
 #include "orvaline/place_index.h"
+#include "orvaline/planet_hour_texts.h"
 #include "orvaline/rulers.h"
 #include "running_hour_texts.h"
 #include "sun_icon_images.h"
@@ -102,10 +104,12 @@ Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
     showTable(table, QString());
+    showCalendar(nullptr);
 }
 
-void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
-    showTable(table, caption);
+void Form1::showSkyTable(const SkyHourTable& sky, const QString& caption) {
+    showTable(sky.table, caption);
+    showCalendar(&sky);
 }
 
 // The title is set once, with the caption, so that a window manager sees one change.
@@ -123,6 +127,23 @@ void Form1::showCells(const PlanetaryHourTable& table) {
     nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
 }
 
+void Form1::showCalendar(const SkyHourTable* sky) {
+    const TableMidnight midnight = sky ? midnightIn(*sky) : TableMidnight();
+    for (HourPanel* panel : {dayPanel_, nightPanel_}) {
+        const int first = panel == dayPanel_ ? 0 : hoursPerSide;
+        PanelCalendar calendar;
+        if (midnight.hour >= first && midnight.hour < first + hoursPerSide) {
+            calendar.midnightRow = midnight.hour - first;
+            calendar.fraction = midnight.fraction;
+            calendar.newDate = calendarDayText(midnight.date);
+        }
+        for (int slot = 0; sky && slot < boundariesPerSide; ++slot) {
+            calendar.slotDays[static_cast<std::size_t>(slot)] = cellDayText(*sky, first + slot);
+        }
+        panel->showCalendar(calendar);
+    }
+}
+
 // A day without a table leaves the last one in the cells, with no hour marked and no caption.
 void Form1::showFollowedHour(bool newDay) {
     const RunningHour& running = follower_->running();
@@ -130,6 +151,7 @@ void Form1::showFollowedHour(bool newDay) {
         caption_.clear();
         if (running.sky.verdict == SunDayVerdict::Found) {
             showCells(running.sky.table);
+            showCalendar(&running.sky);
             caption_ = tableCaption(running.sky, follower_->place().name, running.date);
         }
     }

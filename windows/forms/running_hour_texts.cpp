@@ -53,6 +53,16 @@ QString runningHourTitle(const QString& placeName, const QString& planet, int mi
         .arg(placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
 }
 
+// The end as the table's next cell shows it, on the calendar date that cell is on.
+QString hourEndText(const RunningHour& running, QDate shownDay) {
+    const auto next = static_cast<std::size_t>(running.hour + 1);
+    const auto& side =
+        next <= hoursPerSide ? running.sky.table.dayBoundaries : running.sky.table.nightBoundaries;
+    const HourBoundary& ends = side[next <= hoursPerSide ? next : next - hoursPerSide];
+    return QStringLiteral("jusqu'\u00e0 ") +
+           timeOnDay(ends, running.sky.boundaryDates[next], shownDay);
+}
+
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId) {
     if (running.sky.verdict != SunDayVerdict::Found) {
@@ -62,15 +72,11 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {
         const bool night = running.hour >= hoursPerSide;
-        // The end as the table's next cell shows it.
-        const auto& side =
-            night ? running.sky.table.nightBoundaries : running.sky.table.dayBoundaries;
-        const HourBoundary& ends = side[static_cast<std::size_t>(running.hour % hoursPerSide + 1)];
         line +=
-            QStringLiteral(" \u2014 maintenant : %1 (%2 %3), jusqu'\u00e0 %4")
+            QStringLiteral(" \u2014 maintenant : %1 (%2 %3), %4")
                 .arg(hourOfPlanet(running.planet), hourOrdinalText(running.hour % hoursPerSide + 1),
                      night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                     clockText(ends));
+                     hourEndText(running, running.date));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

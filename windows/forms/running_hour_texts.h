@@ -2,6 +2,7 @@
 // adds, and the main window's title while the hour is shown.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace orvaline {
@@ -17,8 +18,13 @@ QString timeLeftText(int minutesLeft);
 // "Orvaline — Pau — heure de Vénus, encore 23 min".
 QString runningHourTitle(const QString& placeName, const QString& planet, int minutesLeft);
 
+// "jusqu'à 3 h 10": when the running hour ends, as its table shows it; "jusqu'à samedi 09/01
+// 0 h 55" when that is on another calendar date than shownDay.
+QString hourEndText(const RunningHour& running, QDate shownDay);
+
 // The summary line of the planetary day that the running hour belongs to, followed, while an
-// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10"; or,
+// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10", the
+// end's calendar day named when it is not the planetary day's; or,
 // on a day without a table, why there are no planetary hours there.
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId);
