@@ -2,8 +2,8 @@
 // real input and main windows, until every cell and ruler row of the main window holds the new
 // table. Offscreen, so that no window system's timing enters the figure.
 #include "click_timing.h"
-#include "form1.h"
-#include "form2.h"
+#include "input/form2.h"
+#include "main/form1.h"
 #include "orvaline/entry_check.h"
 #include "orvaline/planetary_hour_table.h"
 #include "orvaline/sun_entry.h"

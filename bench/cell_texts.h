@@ -3,11 +3,11 @@
 // that a faster figure can never come from a table left half written.
 #pragma once
 
-#include "hour_panel.h"
+#include "main/hour_panel.h"
+#include "main/ruler_column.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planetary_hour_table.h"
 #include "orvaline/rulers.h"
-#include "ruler_column.h"
 
 #include <QLabel>
 #include <QString>

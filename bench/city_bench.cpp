@@ -3,9 +3,9 @@
 // cell and ruler row of the main window holds the sky's table. Offscreen, so that no window
 // system's timing enters the figure.
 #include "click_timing.h"
-#include "form1.h"
-#include "orvaline/place_index.h"
-#include "orvaline/sky_hour_table.h"
+#include "hours/sky_hour_table.h"
+#include "list/place_index.h"
+#include "main/form1.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -5,8 +5,8 @@
 // the span), those of all its threads together, and how many times the title changed, as
 // "seconds<TAB>cpu_ms<TAB>main_wakeups<TAB>all_switches<TAB>title_changes<TAB>title".
 #include "city_window.h"
-#include "form1.h"
-#include "orvaline/place_index.h"
+#include "list/place_index.h"
+#include "main/form1.h"
 
 #include <QApplication>
 #include <QDir>

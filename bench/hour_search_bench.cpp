@@ -1,7 +1,7 @@
 // The search for a planet's coming hours over a year at one place, as "Chercher" runs it: a
 // table of the sky for each of the 365 days. Paris is an ordinary year; Tromsø has weeks of
 // midnight sun and polar night, whose days the Sun's search scans from end to end.
-#include "orvaline/planet_hour_search.h"
+#include "hours/planet_hour_search.h"
 
 #include <benchmark/benchmark.h>
 

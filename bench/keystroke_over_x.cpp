@@ -8,7 +8,7 @@
 // answered only after the server has drawn everything asked of it before, so the first answer
 // that differs is the first moment the new pixels are there.
 #include "city_window.h"
-#include "form1.h"
+#include "main/form1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

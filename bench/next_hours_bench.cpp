@@ -3,7 +3,7 @@
 // window system's timing enters the figure.
 #include "city_window.h"
 #include "click_timing.h"
-#include "form1.h"
+#include "main/form1.h"
 
 #include <QApplication>
 #include <QComboBox>

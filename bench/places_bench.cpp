@@ -1,6 +1,6 @@
 // Place-list timings: the first opening of the city window (the table read from the resources
 // and indexed), and the search that runs at each keystroke in the "Ville" field.
-#include "orvaline/place_index.h"
+#include "list/place_index.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Starts the way the program starts, with its real main window, and quits as soon as the window
 // is on screen: the time and memory this takes are what a user waits for and pays.
-#include "form1.h"
-#include "window_placement.h"
+#include "main/form1.h"
+#include "widgets/window_placement.h"
 
 #include <QApplication>
 #include <QTest>

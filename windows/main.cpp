@@ -1,8 +1,8 @@
 // Starts Orvaline with its main window centred on the screen, or says in one line that there is
 // no screen to start on.
-#include "display_failure.h"
-#include "form1.h"
+#include "main/form1.h"
 #include "program_start.h"
+#include "widgets/display_failure.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "program_start.h"
 
-#include "form1.h"
-#include "window_placement.h"
+#include "main/form1.h"
+#include "widgets/window_placement.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // See city_districts.h.
-#include "city_districts.h"
+#include "tools/city_districts.h"
 
-#include "../src/text_fold.h"
+#include "base/text_fold.h"
 
 #include <QHash>
 #include <cmath>

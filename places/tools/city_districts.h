@@ -3,7 +3,7 @@
 // sunrise within seconds and would push other places out of the first entries.
 #pragma once
 
-#include "geonames_place.h"
+#include "tools/geonames_place.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // See french_names.h.
-#include "french_names.h"
+#include "tools/french_names.h"
 
-#include "../src/text_fold.h"
+#include "base/text_fold.h"
 
 #include <QJsonObject>
 #include <QStringList>

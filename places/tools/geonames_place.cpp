@@ -1,5 +1,5 @@
 // See geonames_place.h.
-#include "geonames_place.h"
+#include "tools/geonames_place.h"
 
 #include <QHash>
 #include <cmath>

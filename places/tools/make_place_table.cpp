@@ -6,14 +6,14 @@
 //
 // make_place_table <options as NAME=PATH ...> <table out> <zones out>
 
-#include "../src/place_table_format.h"
-#include "city_districts.h"
-#include "french_names.h"
-#include "geonames_place.h"
-#include "mo_catalog.h"
-#include "orvaline/place_text.h"
-#include "other_names.h"
-#include "zone_links.h"
+#include "base/place_table_format.h"
+#include "base/place_text.h"
+#include "base/zone_links.h"
+#include "tools/city_districts.h"
+#include "tools/french_names.h"
+#include "tools/geonames_place.h"
+#include "tools/mo_catalog.h"
+#include "tools/other_names.h"
 
 #include <QCoreApplication>
 #include <QFile>

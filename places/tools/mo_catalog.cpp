@@ -1,6 +1,6 @@
 // See mo_catalog.h. The layout is the one GNU gettext documents: a magic number that also gives
 // the byte order, the message count, and two tables of (length, offset) pairs.
-#include "mo_catalog.h"
+#include "tools/mo_catalog.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // See other_names.h.
-#include "other_names.h"
+#include "tools/other_names.h"
 
-#include "../src/text_fold.h"
+#include "base/text_fold.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The verdict of a press on "Calculer" without the window: the place a row of field texts names,
 // the date as typed, the order of the refusals and their messages.
-#include "orvaline/city_request.h"
-#include "orvaline/coordinate_fields.h"
-#include "orvaline/place_index.h"
+#include "list/place_index.h"
+#include "requests/city_request.h"
+#include "zones/coordinate_fields.h"
 
 #include <QTest>
 #include <cmath>

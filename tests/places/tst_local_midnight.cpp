@@ -2,7 +2,7 @@
 // days, clock changes at or around midnight, mean times that end a few seconds before it, a
 // midnight that comes twice, a date the calendar skipped, and 2038, past the tz files' last
 // explicit change.
-#include "orvaline/local_midnight.h"
+#include "zones/local_midnight.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -3,13 +3,13 @@
 // ids, the reading and merging of GeoNames' two lists, the choice of names in other languages,
 // the city districts left out, the French names of regions and departments, and how a point is
 // written in the list.
-#include "city_districts.h"
-#include "french_names.h"
-#include "geonames_place.h"
-#include "mo_catalog.h"
-#include "orvaline/place_text.h"
-#include "other_names.h"
-#include "zone_links.h"
+#include "base/place_text.h"
+#include "base/zone_links.h"
+#include "tools/city_districts.h"
+#include "tools/french_names.h"
+#include "tools/geonames_place.h"
+#include "tools/mo_catalog.h"
+#include "tools/other_names.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 // The place search of the "Ville" field, on the table built into the program: what a French
 // user types, the place they mean, homonyms, texts that match nothing, and the data each place
 // carries; and, on small lists made here, what the table does not hold yet.
-#include "orvaline/home_country.h"
-#include "orvaline/place_index.h"
+#include "list/home_country.h"
+#include "list/place_index.h"
 
 #include <QSet>
 #include <QTest>

@@ -6,9 +6,9 @@
 // planet rules the 1st and 8th hours of the day and the 3rd and 10th of the night; over seven
 // days running every planet rules 24 hours) and, for the times, from the reference sunrises and
 // sunsets of tests/fixtures/sun, divided into twelve here.
-#include "orvaline/city_refusals.h"
-#include "orvaline/planet_hour_search.h"
-#include "orvaline/planet_hour_texts.h"
+#include "hours/planet_hour_search.h"
+#include "requests/city_refusals.h"
+#include "requests/planet_hour_texts.h"
 
 #include <QList>
 #include <QMetaType>

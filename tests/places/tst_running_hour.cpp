@@ -2,8 +2,8 @@
 // to the day before), which hour runs, its ruler and its bounds, across midnight, sunrise, both
 // clock changes and the polar days without a table. The bounds are checked against the Sun's
 // risings and settings of astronomy-engine (tests/fixtures/sun), divided into twelve by hand.
-#include "orvaline/local_clock.h"
-#include "orvaline/running_hour.h"
+#include "hours/running_hour.h"
+#include "zones/local_clock.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The hour table computed from a place, a time zone and a date: local midnight, the local clock
 // of every boundary and its rounding, the weekday, the nights across a clock change, and the
 // days on which the Sun gives no table.
+#include "hours/sky_hour_table.h"
 #include "oracles.h"
-#include "orvaline/local_clock.h"
-#include "orvaline/sky_hour_table.h"
 #include "verdict_names.h"
+#include "zones/local_clock.h"
 
 #include <QMetaType>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "gui_test_support.h"
 
-#include "form1.h"
+#include "main/form1.h"
+#include "main/ruler_column.h"
 #include "program_start.h"
-#include "ruler_column.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 // key presses) together with readers for what the windows show.
 #pragma once
 
-#include "form1.h"
+#include "main/form1.h"
 #include "oracles.h"
 
 #include <QList>

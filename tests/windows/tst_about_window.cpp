@@ -2,8 +2,8 @@
 // bar; hidden by "Fermer" and shown again unchanged; one instance only; every text character for
 // character; its focus and keys; the banner from the resources; the icons of the other two
 // windows; and "Quitter" in each state of the About window.
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/form1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // from the menu bar, a place typed and picked from its list with the keys, a date typed, a
 // press of "Calculer les heures planétaires", and then what the main window and the message
 // boxes show.
-#include "form1.h"
 #include "gui_test_support.h"
-#include "orvaline/place_index.h"
-#include "orvaline/sky_hour_table.h"
+#include "hours/sky_hour_table.h"
+#include "list/place_index.h"
+#include "main/form1.h"
 #include "verdict_names.h"
-#include "window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -3,9 +3,9 @@
 // accepted calculation; it must get its verdict or message, crash nothing, and leave the main
 // window's table as it was. Then the input window is opened and closed, and the
 // About window shown and hidden, a thousand times each, with no growth of windows or objects.
-#include "form1.h"
 #include "gui_test_support.h"
-#include "ruler_column.h"
+#include "main/form1.h"
+#include "main/ruler_column.h"
 
 #include <QApplication>
 #include <QComboBox>

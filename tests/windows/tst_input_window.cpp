@@ -1,8 +1,8 @@
 // The input window and the calculation command (with the main window's showHourTable), driven
 // as a user drives them: "Entrer les informations" from the menu bar, typing into the fields,
 // a click on "Calculer les heures planétaires", and then what the main window shows.
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/form1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // label that shows: inside its container, and left of any control laid over it. ctest runs this
 // suite with the machine's fonts, with DejaVu as the only faces (a machine without Liberation,
 // where the input window's questions must shrink to fit) and with URW Gothic alone.
-#include "form1.h"
 #include "gui_test_support.h"
-#include "ruler_column.h"
-#include "window_fonts.h"
+#include "main/form1.h"
+#include "main/ruler_column.h"
+#include "widgets/window_fonts.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -5,8 +5,8 @@
 // for the time a paint takes: a paint that laid out the whole text again, at every blink of the
 // cursor, would hand it all on, and one that measured it all to see whether it fits would shape
 // it all.
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/form1.h"
 #include "painted_text.h"
 
 #include <QAccessible>

@@ -2,11 +2,11 @@
 // fixed texts, empty cells at start, ruler columns whose names stand level with their hour rows
 // and take no focus, a table that arrives without raising the window, and what a screen reader
 // is told.
-#include "boundary_lines.h"
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/boundary_lines.h"
+#include "main/form1.h"
+#include "main/ruler_column.h"
 #include "pixel_colours.h"
-#include "ruler_column.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,12 +3,12 @@
 // "Chercher", the list read, and an entry chosen to show its day in the main window, its hour
 // marked. The hours expected are worked out by hand from the ruler table and the reference
 // sunrises and sunsets of tests/fixtures/sun.
-#include "form1.h"
 #include "gui_test_support.h"
-#include "hour_follower.h"
-#include "hour_panel.h"
-#include "orvaline/clock.h"
-#include "ruler_column.h"
+#include "hours/clock.h"
+#include "hours/hour_follower.h"
+#include "main/form1.h"
+#include "main/hour_panel.h"
+#include "main/ruler_column.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // runs the program's event loop, has the user end it from inside, and needs QApplication::exec()
 // to return 0 well before a five-second safety exit with code 1. Every row runs in a process of
 // its own, since a program that has quit starts no further event loop.
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/form1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The program itself, started as a user starts it. Without a screen it answers in one French line
 // and exit status 1, never with an abort; on a screen (Qt's offscreen platform here) it has told
 // Qt its names before the event loop runs, stays up, and ends cleanly when its window is closed.
-#include "display_failure.h"
+#include "widgets/display_failure.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,11 +7,11 @@
 // The instants are those of tests/fixtures/sun (astronomy-engine) for Paris, divided by hand:
 // Monday 21 June 2027, sunrise 1813549615.955, sunset 1813607868.723, next sunrise
 // 1813636029.106, so day hours of 4854.397 s and night hours of 2346.699 s.
-#include "form1.h"
 #include "gui_test_support.h"
-#include "hour_follower.h"
-#include "orvaline/clock.h"
-#include "ruler_column.h"
+#include "hours/clock.h"
+#include "hours/hour_follower.h"
+#include "main/form1.h"
+#include "main/ruler_column.h"
 
 #include <QAccessible>
 #include <QDateEdit>

@@ -2,9 +2,9 @@
 // two device pixels thick on every side, with no light strip beside it; the banner is the fine
 // drawing and is not painted over; and a window wider than the (scaled) screen keeps its frame's
 // left edge on the screen.
-#include "boundary_lines.h"
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/boundary_lines.h"
+#include "main/form1.h"
 #include "pixel_colours.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // reachable, the names and icons that a task bar or a window switcher shows, and the error box's
 // OK button under the desktop's own platform theme. Skips when Xvfb or openbox is missing, except
 // under ./build.sh test, which installs them.
-#include "form1.h"
 #include "gui_test_support.h"
+#include "main/form1.h"
 #include "virtual_display.h"
 #include "x11_properties.h"
 

@@ -3,7 +3,7 @@
 // beside the cell. A text that fits is shown centred as before; one that does not shows its start
 // and an ellipsis that says it goes on, measured on its first characters alone. The label keeps
 // the whole text, so a screen reader still reads all of it.
-#include "boundary_cell.h"
+#include "widgets/boundary_cell.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -3,7 +3,7 @@
 // lengths: 10 M characters over 1 M kept a core busy for minutes. QLineEdit hands its whole text
 // to its completer after each edit, right after it emits textEdited; taking the completer off the
 // field in that signal, while the text is too long to name anything, keeps such a text from it.
-#include "completer_gate.h"
+#include "widgets/completer_gate.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

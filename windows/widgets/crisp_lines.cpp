@@ -1,4 +1,4 @@
-#include "crisp_lines.h"
+#include "widgets/crisp_lines.h"
 
 #include <QPainter>
 

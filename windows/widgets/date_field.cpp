@@ -4,9 +4,9 @@
 // each part is left as typed, and the press reads that text: a day that does not exist is
 // refused there, with a message, instead of being moved. The calendar pop-up, the arrows and the
 // parts' selection stay Qt's.
-#include "date_field.h"
+#include "widgets/date_field.h"
 
-#include "orvaline/city_request.h"
+#include "requests/city_request.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

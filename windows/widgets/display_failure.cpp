@@ -1,4 +1,4 @@
-#include "display_failure.h"
+#include "widgets/display_failure.h"
 
 #include <QMessageLogContext>
 #include <QRegularExpression>

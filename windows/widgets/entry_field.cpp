@@ -4,7 +4,7 @@
 // shape the whole text again. Past a length no typed time or day name reaches, the field keeps
 // QLineEdit's text, editing, clipboard and accessibility, and paints, blinks and places clicks
 // itself from a layout of the characters round the cursor alone.
-#include "entry_field.h"
+#include "widgets/entry_field.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // Styles and platform themes that put pictures on dialog buttons would give OK the stock "OK"
 // image; the box has no icon anywhere, so its button shows its text alone.
-#include "error_box.h"
+#include "widgets/error_box.h"
 
 #include <QAbstractButton>
 #include <QIcon>

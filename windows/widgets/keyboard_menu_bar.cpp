@@ -2,7 +2,7 @@
 // does and Fusion does not; the bar takes such a style of its own, drawn as the program's. Fusion
 // also paints a bar's command highlighted only while its menu is pressed open: the command the
 // keys stand on is painted so too, or the user would walk the bar blind.
-#include "keyboard_menu_bar.h"
+#include "widgets/keyboard_menu_bar.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // for an empty title) and _NET_WM_ICON (the icon of its parent window), which task bars show.
 // Qt writes them when it creates the native window and only again when the title or icon
 // changes, so removing them once the window exists and before it is mapped is enough.
-#include "nameless_window.h"
+#include "widgets/nameless_window.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Font fallbacks: the forms were designed for Windows faces that Debian does not ship.
-#include "window_fonts.h"
+#include "widgets/window_fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // A window manager frames a window only once it is mapped, and tells the frame's size through a
 // later move: the placement is kept until then, and given up as soon as the window is moved by
 // anyone else.
-#include "window_placement.h"
+#include "widgets/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

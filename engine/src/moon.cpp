@@ -1,0 +1,343 @@
+// The Moon's phase, sign, mansion and void of course, and their events over a span. Each event is
+// the instant an angle that only grows (the Moon's longitude, its elongation from the Sun, its
+// distance ahead of a planet) reaches a boundary: found by Newton's method from the angle's rate,
+// kept inside a bracket that the slowest the angle can grow makes sure of.
+#include "orvaline/moon.h"
+
+#include "sky_places.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace orvaline {
+
+namespace {
+
+using astro::SkyAt;
+using astro::SkyPlace;
+
+constexpr double mansionWidth = 360.0 / 28.0;
+constexpr double signWidth = 30.0;
+constexpr double quarterWidth = 90.0;
+// The Moon's longitude never grows slower than 11.5 deg a day (it ranges from about 11.8 to
+// 15.4), nor its elongation slower than 11.5 - 1.02 (the Sun's fastest).
+constexpr double slowestMoon = 11.5;
+constexpr double slowestElongation = slowestMoon - 1.02;
+// Enough for instants to the millisecond, well below what the theories can tell.
+constexpr double dayTolerance = 1e-3 / 86400.0;
+
+// The planets the Moon's aspects are counted with, as the tradition counts them.
+constexpr std::array<Planet, 6> aspectedPlanets{Planet::Soleil, Planet::Mercure, Planet::Venus,
+                                                Planet::Mars,   Planet::Jupiter, Planet::Saturne};
+
+double wrapped360(double angle) {
+    const double reduced = std::fmod(angle, 360.0);
+    return reduced < 0 ? reduced + 360.0 : reduced;
+}
+
+// An angle relative to a target, in (-180, 180].
+double wrapped180(double angle) {
+    const double reduced = wrapped360(angle);
+    return reduced > 180.0 ? reduced - 360.0 : reduced;
+}
+
+struct Reading {
+    double value; // degrees
+    double rate;  // degrees a day
+};
+
+Reading moonLongitude(const SkyAt& sky) {
+    const SkyPlace moon = sky.moon();
+    return {moon.longitude, moon.rate};
+}
+
+Reading elongation(const SkyAt& sky) {
+    const SkyPlace moon = sky.moon();
+    const SkyPlace sun = sky.sun();
+    return {wrapped360(moon.longitude - sun.longitude), moon.rate - sun.rate};
+}
+
+struct Crossing {
+    double days;
+    Reading reading;
+};
+
+// When `angle` reaches `target` in [lo, hi], given that it is short of it at lo and has reached
+// it by hi, having grown by less than half a turn. Newton's step from the angle's rate, bisection
+// whenever that step would leave the bracket.
+template <typename Angle>
+Crossing crossing(const Angle& angle, double target, double lo, double hi, double guess) {
+    double t = std::clamp(guess, lo, hi);
+    Reading reading{};
+    for (int round = 0; round < 60; ++round) {
+        reading = angle(SkyAt(t));
+        const double gap = wrapped180(reading.value - target);
+        if (gap < 0) {
+            lo = t;
+        } else {
+            hi = t;
+        }
+        double next = t - gap / reading.rate;
+        if (!(next > lo && next < hi)) {
+            next = (lo + hi) / 2;
+        }
+        if (std::abs(next - t) < dayTolerance) {
+            return {next, reading};
+        }
+        t = next;
+    }
+    return {t, reading};
+}
+
+// The next time after `days` that the angle, now `now`, reaches `target`.
+template <typename Angle>
+Crossing nextCrossing(const Angle& angle, Reading now, double days, double target,
+                      double longestDays) {
+    const double ahead = wrapped360(target - now.value);
+    return crossing(angle, target, days, days + longestDays, days + ahead / now.rate);
+}
+
+// The last time at or before `days` that the angle, now `now`, was at `target`.
+template <typename Angle>
+Crossing previousCrossing(const Angle& angle, Reading now, double days, double target,
+                          double longestDays) {
+    const double behind = wrapped360(now.value - target);
+    return crossing(angle, target, days - longestDays, days, days - behind / now.rate);
+}
+
+// Which boundary of width `width` an angle has passed last, 0-based.
+int boundaryIndex(double value, double width, int count) {
+    return std::clamp(static_cast<int>(std::floor(value / width)), 0, count - 1);
+}
+
+Aspect aspectOfAngle(double angle) {
+    switch (static_cast<int>(std::lround(wrapped360(angle))) % 360) {
+    case 0:
+        return Aspect::Conjonction;
+    case 60:
+    case 300:
+        return Aspect::Sextile;
+    case 90:
+    case 270:
+        return Aspect::Carre;
+    case 120:
+    case 240:
+        return Aspect::Trigone;
+    default:
+        return Aspect::Opposition;
+    }
+}
+
+// The angles of the Ptolemaic aspects, both ways round, over two turns so that an angle and its
+// successor past 360 are both in reach.
+constexpr std::array<double, 16> aspectAngles{0,   60,  90,  120, 180, 240, 270, 300,
+                                              360, 420, 450, 480, 540, 600, 630, 660};
+
+// The void of course of the sign the Moon holds from `start` to `end` (the TT days of its
+// ingresses), the sky at both given.
+VoidOfCourse voidOfSign(const SkyAt& start, const SkyAt& end) {
+    const SkyPlace moonAtStart = start.moon();
+    const SkyPlace moonAtEnd = end.moon();
+    std::optional<LastAspect> last;
+    double lastDays = start.days();
+    for (const Planet planet : aspectedPlanets) {
+        // The Moon's distance ahead of the planet only grows (by some 25 to 50 deg in a sign):
+        // the last aspect is the greatest aspect angle it reaches before the sign ends.
+        const double ahead = wrapped360(moonAtStart.longitude - start.place(planet).longitude);
+        const double reached =
+            ahead + wrapped360(moonAtEnd.longitude - end.place(planet).longitude - ahead);
+        double angle = -1;
+        for (const double candidate : aspectAngles) {
+            if (candidate >= ahead && candidate < reached) {
+                angle = candidate;
+            }
+        }
+        if (angle < 0) {
+            continue;
+        }
+        const auto aheadOfPlanet = [planet](const SkyAt& sky) {
+            const SkyPlace moon = sky.moon();
+            const SkyPlace other = sky.place(planet);
+            return Reading{wrapped360(moon.longitude - other.longitude), moon.rate - other.rate};
+        };
+        const double guess =
+            start.days() + (angle - ahead) / (reached - ahead) * (end.days() - start.days());
+        const double target = wrapped360(angle);
+        const double found =
+            angle == ahead ? start.days()
+                           : crossing(aheadOfPlanet, target, start.days(), end.days(), guess).days;
+        if (!last || found > lastDays) {
+            lastDays = found;
+            last = LastAspect{0, planet, aspectOfAngle(angle)};
+        }
+    }
+    VoidOfCourse period;
+    period.start = astro::instantOfDynamicalDays(lastDays);
+    period.end = astro::instantOfDynamicalDays(end.days());
+    if (last) {
+        last->instant = period.start;
+        period.lastAspect = last;
+    }
+    return period;
+}
+
+constexpr double longestSign = signWidth / slowestMoon;
+constexpr double longestMansion = mansionWidth / slowestMoon;
+constexpr double longestQuarter = quarterWidth / slowestElongation;
+
+// Every crossing of a boundary of width `width` in [fromDays, toDays), with the index of the
+// boundary reached, each found from the one before.
+template <typename Angle>
+std::vector<std::pair<double, int>> crossingsBetween(const Angle& angle, double width, int count,
+                                                     double longestDays, double fromDays,
+                                                     double toDays) {
+    std::vector<std::pair<double, int>> found;
+    double t = fromDays;
+    Reading reading = angle(SkyAt(t));
+    int index = (boundaryIndex(reading.value, width, count) + 1) % count;
+    while (t < toDays) {
+        const Crossing next = nextCrossing(angle, reading, t, index * width, longestDays);
+        if (next.days >= toDays) {
+            break;
+        }
+        found.emplace_back(next.days, index);
+        // Set exactly on the boundary, so that the next search measures a whole width from it.
+        t = next.days;
+        reading = {index * width, next.reading.rate};
+        index = (index + 1) % count;
+    }
+    return found;
+}
+
+} // namespace
+
+std::u16string_view signName(ZodiacSign sign) {
+    constexpr std::array<std::u16string_view, 12> names{
+        u"B\u00e9lier", u"Taureau",  u"G\u00e9meaux", u"Cancer",     u"Lion",    u"Vierge",
+        u"Balance",     u"Scorpion", u"Sagittaire",   u"Capricorne", u"Verseau", u"Poissons"};
+    return names[static_cast<std::size_t>(sign)];
+}
+
+ZodiacSign signAfter(ZodiacSign sign) {
+    return static_cast<ZodiacSign>((static_cast<int>(sign) + 1) % 12);
+}
+
+std::u16string_view phaseName(PrincipalPhase phase) {
+    constexpr std::array<std::u16string_view, 4> names{u"nouvelle lune", u"premier quartier",
+                                                       u"pleine lune", u"dernier quartier"};
+    return names[static_cast<std::size_t>(phase)];
+}
+
+std::u16string_view aspectName(Aspect aspect) {
+    constexpr std::array<std::u16string_view, 5> names{u"conjonction", u"sextile", u"carr\u00e9",
+                                                       u"trigone", u"opposition"};
+    return names[static_cast<std::size_t>(aspect)];
+}
+
+double apparentLongitude(Planet planet, double instant) {
+    return SkyAt(astro::dynamicalDays(instant)).place(planet).longitude;
+}
+
+MoonState moonAt(double instant) {
+    const double days = astro::dynamicalDays(instant);
+    const SkyAt sky(days);
+    const SkyPlace moon = sky.moon();
+    const SkyPlace sun = sky.sun();
+
+    MoonState state;
+    state.instant = instant;
+    state.elongation = wrapped360(moon.longitude - sun.longitude);
+    state.waxing = state.elongation < 180.0;
+    state.illuminatedPercent =
+        static_cast<int>(std::lround(100.0 * astro::illuminatedFraction(moon, sun)));
+
+    const int quarter = (boundaryIndex(state.elongation, quarterWidth, 4) + 1) % 4;
+    state.nextPhase = static_cast<PrincipalPhase>(quarter);
+    state.nextPhaseAt = astro::instantOfDynamicalDays(
+        nextCrossing(elongation, {state.elongation, moon.rate - sun.rate}, days,
+                     quarter * quarterWidth, longestQuarter)
+            .days);
+
+    const Reading longitude{moon.longitude, moon.rate};
+    const int sign = boundaryIndex(moon.longitude, signWidth, 12);
+    state.sign = static_cast<ZodiacSign>(sign);
+    const Crossing signEnd =
+        nextCrossing(moonLongitude, longitude, days, ((sign + 1) % 12) * signWidth, longestSign);
+    state.signEnd = astro::instantOfDynamicalDays(signEnd.days);
+
+    const int mansion = boundaryIndex(moon.longitude, mansionWidth, 28);
+    state.mansion = mansion + 1;
+    state.mansionEnd = astro::instantOfDynamicalDays(
+        nextCrossing(moonLongitude, longitude, days, ((mansion + 1) % 28) * mansionWidth,
+                     longestMansion)
+            .days);
+
+    const Crossing signStart =
+        previousCrossing(moonLongitude, longitude, days, sign * signWidth, longestSign);
+    const SkyAt atSignEnd(signEnd.days);
+    state.voidInSign = voidOfSign(SkyAt(signStart.days), atSignEnd);
+    if (instant >= state.voidInSign.start) {
+        const Crossing nextSignEnd =
+            nextCrossing(moonLongitude, {((sign + 1) % 12) * signWidth, signEnd.reading.rate},
+                         signEnd.days, ((sign + 2) % 12) * signWidth, longestSign);
+        state.nextVoid = voidOfSign(atSignEnd, SkyAt(nextSignEnd.days));
+    } else {
+        state.nextVoid = state.voidInSign;
+    }
+    return state;
+}
+
+std::vector<SignIngress> signIngresses(double from, double to) {
+    std::vector<SignIngress> events;
+    for (const auto& [days, index] :
+         crossingsBetween(moonLongitude, signWidth, 12, longestSign, astro::dynamicalDays(from),
+                          astro::dynamicalDays(to))) {
+        events.push_back({astro::instantOfDynamicalDays(days), static_cast<ZodiacSign>(index)});
+    }
+    return events;
+}
+
+std::vector<PhaseEvent> principalPhases(double from, double to) {
+    std::vector<PhaseEvent> events;
+    for (const auto& [days, index] :
+         crossingsBetween(elongation, quarterWidth, 4, longestQuarter, astro::dynamicalDays(from),
+                          astro::dynamicalDays(to))) {
+        events.push_back({astro::instantOfDynamicalDays(days), static_cast<PrincipalPhase>(index)});
+    }
+    return events;
+}
+
+std::vector<MansionIngress> mansionIngresses(double from, double to) {
+    std::vector<MansionIngress> events;
+    for (const auto& [days, index] :
+         crossingsBetween(moonLongitude, mansionWidth, 28, longestMansion,
+                          astro::dynamicalDays(from), astro::dynamicalDays(to))) {
+        events.push_back({astro::instantOfDynamicalDays(days), index + 1});
+    }
+    return events;
+}
+
+std::vector<VoidOfCourse> voidPeriods(double from, double to) {
+    // Every sign the Moon holds at some time in [from, to) lies between two of these ingresses.
+    const auto ingresses = crossingsBetween(moonLongitude, signWidth, 12, longestSign,
+                                            astro::dynamicalDays(from) - longestSign,
+                                            astro::dynamicalDays(to) + longestSign);
+    std::vector<VoidOfCourse> periods;
+    if (ingresses.empty()) {
+        return periods;
+    }
+    SkyAt start(ingresses.front().first);
+    for (std::size_t i = 1; i < ingresses.size(); ++i) {
+        const SkyAt end(ingresses[i].first);
+        VoidOfCourse period = voidOfSign(start, end);
+        if (period.start < to && period.end > from) {
+            periods.push_back(period);
+        }
+        start = end;
+    }
+    return periods;
+}
+
+} // namespace orvaline

@@ -1,0 +1,34 @@
+// See place_text.h. Built into the places library and into the place-table converter.
+#include "base/place_text.h"
+
+#include "orvaline/time_text.h"
+
+#include <cmath>
+
+namespace orvaline {
+
+QString placeLabel(QStringView name, QStringView region, QStringView country) {
+    QString text = name.toString();
+    text += placeLabelSeparator;
+    if (!region.isEmpty()) {
+        text += region;
+        text += QStringLiteral(", ");
+    }
+    text += country;
+    return text;
+}
+
+QString coordinateText(double degrees, CoordinateAxis axis, int decimals) {
+    const double size = std::fabs(degrees);
+    QString text = decimals < 0 ? QString::fromStdU16String(formatClockNumber(size))
+                                : QString::number(size, 'f', decimals).replace(u'.', u',');
+    text += QStringLiteral("\u00b0 ");
+    if (axis == CoordinateAxis::Latitude) {
+        text += degrees < 0 ? u'S' : u'N';
+    } else {
+        text += degrees < 0 ? u'O' : u'E';
+    }
+    return text;
+}
+
+} // namespace orvaline

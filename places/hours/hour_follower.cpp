@@ -1,0 +1,132 @@
+// One single-shot timer, aimed at the next thing that changes on screen. The countdown's minutes
+// end exactly on the hour's end, so one wake-up a minute serves both; the minute ticks take a
+// coarse timer, and the boundary a precise one, so that the highlight never moves early.
+#include "hours/hour_follower.h"
+
+#include "hours/system_clock.h"
+
+#include <algorithm>
+
+namespace orvaline {
+
+namespace {
+
+constexpr qint64 minuteMs = 60'000;
+// A timer's interval is an int of milliseconds; a far retry (the next midnight) is reached in
+// steps of at most this.
+constexpr qint64 longestWaitMs = qint64{6} * 3600 * 1000;
+
+} // namespace
+
+HourFollower::HourFollower(QObject* parent)
+    : QObject(parent), clock_(std::make_shared<SystemClock>()), timer_(new QTimer(this)) {
+    timer_->setObjectName(QStringLiteral("wakeUp"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &HourFollower::wake);
+}
+
+void HourFollower::setClock(std::shared_ptr<const Clock> clock) {
+    clock_ = std::move(clock);
+}
+
+void HourFollower::followNow(const ComputedPlace& place) {
+    mode_ = Mode::Now;
+    place_ = place;
+    running_ = {};
+    reckon(clock_->now(), true);
+}
+
+void HourFollower::watchTable(const ComputedPlace& place, QDate date, const SkyHourTable& sky) {
+    mode_ = Mode::Table;
+    place_ = place;
+    running_ = {};
+    running_.date = date;
+    running_.sky = sky;
+    reckon(clock_->now(), false);
+}
+
+void HourFollower::stop() {
+    mode_ = Mode::Off;
+    timer_->stop();
+    running_ = {};
+}
+
+void HourFollower::setPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused_) {
+        timer_->stop();
+    } else if (isActive()) {
+        // Hours or days may have passed: the day is looked for again.
+        reckon(clock_->now(), true);
+    }
+}
+
+void HourFollower::wake() {
+    const QDateTime now = clock_->now();
+    const qint64 stray = aimedAt_.msecsTo(now);
+    if (std::abs(stray) > slackMs) {
+        reckon(now, true);
+        return;
+    }
+    // Early by a coarse timer's margin: the instant aimed at is what is to be shown.
+    reckon(std::max(now, aimedAt_), false);
+}
+
+void HourFollower::reckon(const QDateTime& instant, bool findAgain) {
+    bool newDay = false;
+    if (mode_ == Mode::Now) {
+        const bool withinDay =
+            running_.found && instant >= running_.start && instant < running_.end;
+        const bool withinTable = running_.sky.verdict == SunDayVerdict::Found &&
+                                 runningHourIn(running_.sky, running_.date, instant).found;
+        if (findAgain || !(withinDay || withinTable)) {
+            const QDate before = running_.date;
+            const bool hadTable = running_.sky.verdict == SunDayVerdict::Found && before.isValid();
+            running_ = findRunningHour(place_.where, place_.zone, instant);
+            newDay = running_.date != before ||
+                     hadTable != (running_.sky.verdict == SunDayVerdict::Found);
+        } else {
+            running_ = runningHourIn(running_.sky, running_.date, instant);
+        }
+    } else if (mode_ == Mode::Table) {
+        running_ = runningHourIn(running_.sky, running_.date, instant);
+    } else {
+        return;
+    }
+    minutesLeft_ = running_.found
+                       ? static_cast<int>((instant.msecsTo(running_.end) + minuteMs - 1) / minuteMs)
+                       : 0;
+    if (!paused_) {
+        aimAtNextEvent(instant);
+    }
+    emit changed(newDay);
+}
+
+void HourFollower::aimAtNextEvent(const QDateTime& instant) {
+    if (running_.found) {
+        // The countdown shows minutes rounded up: it changes at whole minutes before the end.
+        const QDateTime tick = running_.end.addMSecs(-(minutesLeft_ - 1) * minuteMs);
+        aimAt(tick, minutesLeft_ == 1 ? Qt::PreciseTimer : Qt::CoarseTimer);
+    } else if (mode_ == Mode::Now && running_.retryAt.isValid()) {
+        aimAt(running_.retryAt, Qt::CoarseTimer);
+    } else if (mode_ == Mode::Table && running_.sky.verdict == SunDayVerdict::Found &&
+               instant < running_.sky.sunrise) {
+        // A table of a day still to come starts to show its hour at its sunrise.
+        aimAt(running_.sky.sunrise.toUTC(), Qt::PreciseTimer);
+    } else {
+        timer_->stop();
+    }
+}
+
+void HourFollower::aimAt(const QDateTime& event, Qt::TimerType type) {
+    const QDateTime now = clock_->now();
+    const qint64 wait = std::clamp<qint64>(now.msecsTo(event), 0, longestWaitMs);
+    aimedAt_ = now.addMSecs(wait);
+    timer_->setTimerType(type);
+    timer_->start(static_cast<int>(wait));
+}
+
+} // namespace orvaline

@@ -1,0 +1,119 @@
+// The search walks the days one table at a time, through the very function that gives the main
+// window its table, and keeps the hours whose ruler is the planet. A day without a table is
+// counted rather than refused, since over a year near the polar circles weeks have none.
+#include "hours/planet_hour_search.h"
+
+#include "hours/running_hour.h"
+#include "hours/sky_hour_table.h"
+#include "orvaline/rulers.h"
+
+#include <array>
+#include <bitset>
+#include <limits>
+
+namespace orvaline {
+
+namespace {
+
+constexpr int hoursPerDay = 2 * hoursPerSide;
+
+using HourSet = std::bitset<hoursPerDay>;
+
+// For each weekday, the hours of the planet that the request takes.
+std::array<HourSet, 7> wantedHours(const PlanetHourRequest& request) {
+    const Weekday ownDay = planetDay(request.planet);
+    std::array<HourSet, 7> wanted;
+    for (const Weekday weekday : allWeekdays) {
+        if (request.onlyPlanetDay && weekday != ownDay) {
+            continue;
+        }
+        HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
+        const FirstRulers first = firstRulers(weekday);
+        const HourRulers day = rulerSequence(first.day);
+        const HourRulers night = rulerSequence(first.night);
+        for (std::size_t k = 0; k < hoursPerSide; ++k) {
+            hours[k] = request.sides != HourSides::Night && day[k] == request.planet;
+            hours[k + hoursPerSide] = request.sides != HourSides::Day && night[k] == request.planet;
+        }
+    }
+    return wanted;
+}
+
+int spanDays(SearchSpan span, QDate first) {
+    switch (span) {
+    case SearchSpan::SevenDays:
+        return 7;
+    case SearchSpan::ThirtyDays:
+        return 30;
+    case SearchSpan::OneYear:
+        break;
+    }
+    return static_cast<int>(first.daysTo(first.addYears(1)));
+}
+
+Weekday weekdayOf(QDate date) {
+    return allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+}
+
+} // namespace
+
+Weekday planetDay(Planet planet) {
+    for (const Weekday weekday : allWeekdays) {
+        if (dayRuler(weekday) == planet) {
+            return weekday;
+        }
+    }
+    return Weekday::Lundi; // never: each planet names one weekday
+}
+
+PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
+    PlanetHourSearch result;
+    const std::array<HourSet, 7> wanted = wantedHours(request);
+
+    QDate first = request.firstDay;
+    double since = -std::numeric_limits<double>::infinity();
+    if (request.from) {
+        since = static_cast<double>(request.from->toMSecsSinceEpoch()) / 1000.0;
+        // Before sunrise the night of the date before still runs: its day comes first.
+        first = findRunningHour(request.where, request.zone, *request.from).date;
+    }
+
+    QDate end = first.addDays(spanDays(request.span, first));
+    if (end > lastSkyDate().addDays(1)) {
+        end = lastSkyDate().addDays(1);
+        result.stoppedAtLastDate = true;
+    }
+    for (QDate day = first; day < end; day = day.addDays(1)) {
+        const Weekday weekday = weekdayOf(day);
+        const HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
+        if (hours.none()) {
+            continue;
+        }
+        const SkyHourTable sky = computeSkyHourTable(request.where, request.zone, day);
+        if (sky.dateSkipped) {
+            continue; // no such date on that clock: nothing was passed over
+        }
+        if (sky.verdict != SunDayVerdict::Found) {
+            ++result.daysWithoutTable;
+            continue;
+        }
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            if (!hours[static_cast<std::size_t>(hour)]) {
+                continue;
+            }
+            if (sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] <= since) {
+                continue; // over before the start
+            }
+            const bool night = hour >= hoursPerSide;
+            const auto k = static_cast<std::size_t>(hour % hoursPerSide);
+            const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
+            const auto first = static_cast<std::size_t>(hour);
+            result.hours.append(FoundHour{day, weekday, night, static_cast<int>(k) + 1,
+                                          boundaries[k], boundaries[k + 1],
+                                          sky.boundaryDates[first], sky.boundaryDates[first + 1]});
+        }
+    }
+    return result;
+}
+
+} // namespace orvaline

@@ -1,0 +1,64 @@
+// Rounding happens on the local clock, not on UTC: an offset such as Paris mean time's 9 min 21 s
+// would otherwise move every boundary by those seconds. The rounded minute is then read on the
+// clock that holds at it, not at the boundary: near a clock change the two differ, and a boundary
+// fifteen seconds before the clock goes forward must show the time the clock reads a quarter of a
+// minute later, never a time that does not exist that night.
+#include "zones/local_clock.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace orvaline {
+
+namespace {
+
+// Short of where a second still converts to a whole number of milliseconds in 64 bits, and far
+// inside where a double still counts single seconds.
+constexpr double farthestInstant = 9.0e15;
+
+// The instant is known to be within reach: its cast to whole seconds is defined.
+int offsetAt(double instant, const QTimeZone& zone) {
+    const auto second = static_cast<qint64>(std::floor(instant));
+    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
+}
+
+// The minutes since the epoch that the zone's clock shows at the instant, rounded; none out of
+// reach.
+std::optional<double> roundedLocalMinutes(double instant, const QTimeZone& zone) {
+    // Checked as "not within" so that NaN fails too; a day either side keeps the rounded instant
+    // and its offset within reach as well.
+    if (!(std::fabs(instant) < farthestInstant) || !zone.isValid()) {
+        return std::nullopt;
+    }
+    const int offset = offsetAt(instant, zone);
+    const double roundedLocal = 60.0 * std::floor((instant + offset + 30.0) / 60.0);
+    const double roundedInstant = roundedLocal - offset;
+    return std::floor((roundedInstant + offsetAt(roundedInstant, zone)) / 60.0);
+}
+
+constexpr double minutesPerDay = 24 * 60;
+
+} // namespace
+
+std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
+    const std::optional<double> minutes = roundedLocalMinutes(instant, zone);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    const double minuteOfDay = *minutes - minutesPerDay * std::floor(*minutes / minutesPerDay);
+    const double hour = std::floor(minuteOfDay / 60);
+    return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};
+}
+
+QDate localClockDate(double instant, const QTimeZone& zone) {
+    const std::optional<double> minutes = roundedLocalMinutes(instant, zone);
+    if (!minutes) {
+        return {};
+    }
+    // 1 January 1970 is Julian day 2440588.
+    constexpr qint64 epochJulianDay = 2440588;
+    return QDate::fromJulianDay(epochJulianDay +
+                                static_cast<qint64>(std::floor(*minutes / minutesPerDay)));
+}
+
+} // namespace orvaline

@@ -1,0 +1,310 @@
+// Reads the place and the date as they stand at the press, refuses what cannot be computed with
+// a message that says why, and hands an accepted table over to whoever shows it.
+#include "city/form4.h"
+
+#include "city/next_hours_section.h"
+#include "city/place_completer.h"
+#include "city/place_list_model.h"
+#include "hours/hour_follower.h"
+#include "list/place_index.h"
+#include "requests/city_messages.h"
+#include "requests/city_refusals.h"
+#include "requests/city_request.h"
+#include "requests/running_hour_texts.h"
+#include "widgets/completer_gate.h"
+#include "widgets/date_field.h"
+#include "widgets/entry_field.h"
+#include "widgets/error_box.h"
+#include "widgets/window_placement.h"
+#include "zones/coordinate_fields.h"
+#include "zones/local_midnight.h"
+#include "zones/time_zone_catalog.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvaline {
+
+namespace {
+
+constexpr int listLength = 10;
+
+// A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
+// field with what stands beside it).
+void addRow(QFormLayout* form, const QString& caption, QWidget* field,
+            QLayout* fieldRow = nullptr) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label%1").arg(form->rowCount() + 1));
+    label->setBuddy(field);
+    if (fieldRow) {
+        form->addRow(label, fieldRow);
+    } else {
+        form->addRow(label, field);
+    }
+}
+
+QLineEdit* addField(QFormLayout* form, const QString& name, const QString& caption,
+                    const QString& placeholder) {
+    // Any text of any length is taken, judged only at the press, and cheap to show.
+    auto* field = new EntryField;
+    field->setObjectName(name);
+    field->setAccessibleName(caption);
+    field->setPlaceholderText(placeholder);
+    addRow(form, caption, field);
+    return field;
+}
+
+} // namespace
+
+// A dialog's window type, for the window system to keep it with the main window, above it and
+// transient for it; not modal.
+Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
+             HourFollower* follower)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      places_(std::move(places)), knownZones_(knownTimeZoneIds()), follower_(follower) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Ville et date"));
+    keepReachable(this);
+    setWindowIcon(mainWindow->windowIcon());
+    setFont(mainWindow->centralWidget()->font());
+
+    auto* form = new QFormLayout;
+    ville = addField(form, QStringLiteral("ville"), QStringLiteral("Ville"),
+                     QStringLiteral("le nom d'une ville, par exemple Lyon"));
+    placeList_ = new PlaceListModel(this);
+    placeCompleter_ = new PlaceCompleter(placeList_, this);
+    placeCompleter_->setMaxVisibleItems(listLength);
+    ville->setCompleter(placeCompleter_);
+    // A pasted page never reaches a completer, which would keep it among its prefixes.
+    new CompleterGate(ville, placeCompleter_, longestPlaceText);
+    placeCompleter_->popup()->setFont(font());
+    connect(ville, &QLineEdit::textEdited, this, &Form4::showPlacesFor);
+    connect(placeCompleter_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            &Form4::pickPlace);
+
+    dateJour = new DateField(QDate::currentDate());
+    dateJour->setObjectName(QStringLiteral("dateJour"));
+    dateJour->setAccessibleName(QStringLiteral("Date"));
+    // Beside the date it replaces: the date of the planetary day running now.
+    Command2 = new QPushButton(QStringLiteral("Maintenant"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(dateJour, 1);
+    dateRow->addWidget(Command2);
+    addRow(form, QStringLiteral("Date"), dateJour, dateRow);
+    latitude = addField(form, QStringLiteral("latitude"), QStringLiteral("Latitude"),
+                        QStringLiteral("en degrés, nord positif"));
+    longitude = addField(form, QStringLiteral("longitude"), QStringLiteral("Longitude"),
+                         QStringLiteral("en degrés, est positif"));
+    fuseau = addField(form, QStringLiteral("fuseau"), QStringLiteral("Fuseau horaire"),
+                      QStringLiteral("par exemple Europe/Paris"));
+    auto* zoneCompleter = new QCompleter(knownZones_, this);
+    zoneCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    zoneCompleter->setFilterMode(Qt::MatchContains);
+    zoneCompleter->setMaxVisibleItems(listLength);
+    fuseau->setCompleter(zoneCompleter);
+    new CompleterGate(fuseau, zoneCompleter, longestZoneId);
+    zoneCompleter->popup()->setFont(font());
+
+    Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+
+    // It names the place by its short name, or the point by its coordinates, so it stays short.
+    resume = new EntryField;
+    resume->setObjectName(QStringLiteral("resume"));
+    resume->setAccessibleName(QStringLiteral("Résultat"));
+    resume->setReadOnly(true);
+    // The line with the running hour is longer than the window is wide: the pointer reads it
+    // whole, as a screen reader does.
+    connect(resume, &QLineEdit::textChanged, resume, &QWidget::setToolTip);
+    // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
+    // goes beyond: the field then shows the line's end, the running hour, and the date field
+    // above it holds the day.
+    resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
+                                "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
+                                "suivant 5 h 47 (Europe/Paris)")) +
+                            2 * resume->fontMetrics().averageCharWidth());
+
+    credit = new QLabel(placeDataCredit());
+    credit->setObjectName(QStringLiteral("credit"));
+    credit->setWordWrap(true);
+    credit->setTextFormat(Qt::PlainText);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.85);
+    credit->setFont(small);
+
+    connect(follower_, &HourFollower::changed, this, &Form4::showRunningHour);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(Command1);
+    column->addWidget(resume);
+    nextHours_ = new NextHoursSection(this);
+    connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
+    connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
+    column->addWidget(nextHours_);
+    column->addWidget(credit);
+    ville->setFocus();
+}
+
+void Form4::showPlacesFor(const QString& text) {
+    if (text.size() > longestPlaceText) {
+        placeList_->setPlaces({}, text);
+        return;
+    }
+    placeList_->setPlaces(places_->search(text, listLength), text);
+}
+
+void Form4::pickPlace(const QModelIndex& entry) {
+    const Place* place = placeList_->placeAt(entry.data(PlaceListModel::rowRole).toInt());
+    if (!place) {
+        return;
+    }
+    ville->setText(place->label());
+    fillFromPlace(*place, ville->text());
+}
+
+void Form4::fillFromPlace(const Place& place, const QString& villeText) {
+    latitude->setText(degreesText(place.latitude));
+    longitude->setText(degreesText(place.longitude));
+    fuseau->setText(place.timeZoneId);
+    pickedPlace_ = &place;
+    pickedText_ = villeText;
+}
+
+CityPlaceFields Form4::placeFields() const {
+    return {ville->text(),  latitude->text(), longitude->text(),
+            fuseau->text(), pickedPlace_,     pickedText_};
+}
+
+// A named place read from the fields is shown in them, as a pick shows it.
+void Form4::showPlaceRead(const CityPlace& place) {
+    if (place.place) {
+        fillFromPlace(*place.place, ville->text());
+    }
+}
+
+// The place of "Maintenant" and "Chercher", read as the press reads it; a refusal is shown.
+std::optional<CityPlace> Form4::readPlace() {
+    const CityPlace place = readCityPlace(placeFields(), *places_);
+    showPlaceRead(place);
+    if (!place.refusal.isEmpty()) {
+        showErrorBox(this, place.refusal);
+        return std::nullopt;
+    }
+    return place;
+}
+
+void Form4::Command1_Click() {
+    // The date is its text as the user typed it, read without the focus having to leave it.
+    const CityRequest request = readCityRequest(placeFields(), dateJour->text(), *places_);
+    // The place the text means is shown even when the date or the sky then refuses the press.
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
+        return;
+    }
+    emit tableComputed(request.sky,
+                       tableCaption(request.sky, request.place.placeName, request.date));
+    resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
+                                QString::fromUtf8(request.place.zone.id())));
+    // Its hour is marked if the present falls within it.
+    if (follower_) {
+        follower_->watchTable(request.place.computed(), request.date, request.sky);
+    }
+}
+
+void Form4::Command2_Click() {
+    const std::optional<CityPlace> place = readPlace();
+    if (!place) {
+        return;
+    }
+    if (follower_) {
+        follower_->followNow(place->computed());
+    }
+}
+
+// After "Maintenant", the date and the summary follow the present; a day asked for by its date
+// keeps the summary of that day.
+void Form4::showRunningHour(bool newDay) {
+    if (!follower_ || !follower_->followsNow()) {
+        return;
+    }
+    const RunningHour& running = follower_->running();
+    if (newDay) {
+        dateJour->showDate(running.date);
+    }
+    const QString summary = runningHourSummary(running, follower_->place().name,
+                                               QString::fromUtf8(follower_->place().zone.id()));
+    if (resume->text() != summary) {
+        resume->setText(summary);
+    }
+}
+
+void Form4::Command3_Click() {
+    const std::optional<CityPlace> place = readPlace();
+    if (!place) {
+        return;
+    }
+    const ComputedPlace where = place->computed();
+    // While "Maintenant" is followed the search starts at the present, with the hour that runs.
+    if (follower_ && follower_->followsNow()) {
+        nextHours_->search(where, QDate(), follower_->now());
+        return;
+    }
+    const CityDate date = readCityDate(dateJour->text());
+    if (!date.refusal.isEmpty()) {
+        showErrorBox(this, date.refusal);
+        return;
+    }
+    // A polar day is no refusal here: the search passes over it and says so. A day the zone's
+    // calendar skipped is.
+    if (!localDateStart(date.date, place->zone)) {
+        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place->zone.id())));
+        return;
+    }
+    nextHours_->search(where, date.date, std::nullopt);
+}
+
+// The chosen hour's day replaces the table, its summary and the date, the hour marked: the
+// window then says everywhere which day the table is.
+void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day,
+                           int hour) {
+    dateJour->showDate(day);
+    emit tableComputed(sky, tableCaption(sky, place.name, day));
+    emit hourChosen(hour);
+    resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
+}
+
+void Form4::keyPressEvent(QKeyEvent* event) {
+    // An open list takes Enter and Escape itself: Enter picks from it, Escape closes it.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Command1_Click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        close();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace orvaline

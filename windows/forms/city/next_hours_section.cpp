@@ -1,0 +1,150 @@
+// The section shows what places/ finds and writes; it only keeps, for the hours listed, where
+// they were sought, so that a chosen entry's table is computed for the same place and day.
+#include "city/next_hours_section.h"
+
+#include "orvaline/planet.h"
+#include "requests/planet_hour_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvaline {
+
+namespace {
+
+// Rows of entries the list shows without scrolling.
+constexpr int visibleEntries = 8;
+
+QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption,
+                  const QString& labelName) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    auto* label = new QLabel(caption);
+    label->setObjectName(labelName);
+    label->setBuddy(box);
+    form->addRow(label, box);
+    return box;
+}
+
+} // namespace
+
+NextHoursSection::NextHoursSection(QWidget* parent)
+    : QGroupBox(QStringLiteral("Prochaines heures"), parent) {
+    setObjectName(QStringLiteral("Frame1"));
+
+    auto* form = new QFormLayout;
+    planete = addBox(form, QStringLiteral("planete"), QStringLiteral("Plan\u00e8te"),
+                     QStringLiteral("Label6"));
+    for (const Planet planet : chaldeanOrder) {
+        const std::u16string_view name = planetName(planet);
+        planete->addItem(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())),
+                         static_cast<int>(planet));
+    }
+    seulJour = new QCheckBox(QStringLiteral("Seulement le jour de la plan\u00e8te"));
+    seulJour->setObjectName(QStringLiteral("seulJour"));
+    seulJour->setAccessibleName(seulJour->text());
+    form->addRow(seulJour);
+    heures =
+        addBox(form, QStringLiteral("heures"), QStringLiteral("Heures"), QStringLiteral("Label7"));
+    heures->addItem(QStringLiteral("de jour et de nuit"), static_cast<int>(HourSides::DayAndNight));
+    heures->addItem(QStringLiteral("de jour"), static_cast<int>(HourSides::Day));
+    heures->addItem(QStringLiteral("de nuit"), static_cast<int>(HourSides::Night));
+    duree = addBox(form, QStringLiteral("duree"), QStringLiteral("Dur\u00e9e"),
+                   QStringLiteral("Label8"));
+    duree->addItem(QStringLiteral("7 jours"), static_cast<int>(SearchSpan::SevenDays));
+    duree->addItem(QStringLiteral("30 jours"), static_cast<int>(SearchSpan::ThirtyDays));
+    duree->addItem(QStringLiteral("1 an"), static_cast<int>(SearchSpan::OneYear));
+
+    Command3 = new QPushButton(QStringLiteral("Chercher"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setAutoDefault(false);
+    connect(Command3, &QPushButton::clicked, this, &NextHoursSection::searchAsked);
+
+    compte = new QLabel;
+    compte->setObjectName(QStringLiteral("compte"));
+    compte->setTextFormat(Qt::PlainText);
+    compte->setWordWrap(true);
+
+    trouvees = new QListWidget;
+    trouvees->setObjectName(QStringLiteral("trouvees"));
+    trouvees->setAccessibleName(QStringLiteral("Heures trouv\u00e9es"));
+    trouvees->setUniformItemSizes(true);
+    trouvees->setMinimumHeight(visibleEntries * trouvees->fontMetrics().height() +
+                               2 * trouvees->frameWidth());
+    // Double click, or Enter on the entry the keys have reached (see eventFilter).
+    connect(trouvees, &QListWidget::activated, this, &NextHoursSection::choose);
+    trouvees->installEventFilter(this);
+    Command3->installEventFilter(this);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(Command3);
+    column->addWidget(compte);
+    column->addWidget(trouvees);
+}
+
+void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
+                              const std::optional<QDateTime>& from) {
+    PlanetHourRequest request;
+    request.where = place.where;
+    request.zone = place.zone;
+    request.firstDay = firstDay;
+    request.from = from;
+    request.planet = static_cast<Planet>(planete->currentData().toInt());
+    request.onlyPlanetDay = seulJour->isChecked();
+    request.sides = static_cast<HourSides>(heures->currentData().toInt());
+    request.span = static_cast<SearchSpan>(duree->currentData().toInt());
+    const PlanetHourSearch search = searchPlanetHours(request);
+
+    place_ = place;
+    found_ = search.hours;
+    compte->setText(searchOutcomeText(search));
+    trouvees->setAccessibleDescription(compte->text());
+    trouvees->clear();
+    for (const FoundHour& hour : found_) {
+        auto* entry = new QListWidgetItem(foundHourText(hour));
+        entry->setData(Qt::AccessibleTextRole, entry->text());
+        trouvees->addItem(entry);
+    }
+    if (!found_.isEmpty()) {
+        trouvees->setCurrentRow(0);
+    }
+}
+
+bool NextHoursSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QGroupBox::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return QGroupBox::eventFilter(watched, event);
+    }
+    if (watched == trouvees) {
+        choose(trouvees->currentIndex());
+        return true;
+    }
+    if (watched == Command3) {
+        Command3->click();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void NextHoursSection::choose(const QModelIndex& entry) {
+    if (!entry.isValid() || entry.row() >= found_.size()) {
+        return;
+    }
+    const FoundHour& hour = found_[entry.row()];
+    // The table the hour was found in, computed again: the same function gives the same cells.
+    const SkyHourTable sky = computeSkyHourTable(place_.where, place_.zone, hour.day);
+    emit hourChosen(sky, place_, hour.day, hour.tableHour());
+}
+
+} // namespace orvaline

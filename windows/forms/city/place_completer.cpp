@@ -1,0 +1,50 @@
+// See place_completer.h. QCompleter marks the first entry whose completion text begins with the
+// typed text, case and accents counting: for "Pau" that was Paulista, whatever the index ranked
+// first. Each entry's completion text is therefore the text the list was found for, so that the
+// entry marked is always the first, and the label is what the field shows.
+#include "city/place_completer.h"
+
+#include "city/place_list_model.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QSignalBlocker>
+
+namespace orvaline {
+
+PlaceCompleter::PlaceCompleter(PlaceListModel* places, QObject* parent)
+    : QCompleter(places, parent) {
+    // The index has already chosen and ranked the entries: the list shows them as they are.
+    setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    setCompletionRole(PlaceListModel::searchedTextRole);
+    // Up from the first entry would otherwise unmark it, and Enter would then pick nothing.
+    setWrapAround(false);
+    // Every row is one line: the list need not measure each one anew at every keystroke.
+    if (auto* list = qobject_cast<QListView*>(popup())) {
+        list->setUniformItemSizes(true);
+    }
+    connect(popup()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PlaceCompleter::showCurrentAsHighlighted);
+}
+
+QString PlaceCompleter::pathFromIndex(const QModelIndex& index) const {
+    return index.data(Qt::DisplayRole).toString();
+}
+
+// The entry the completer marks is current without being selected, which no style shows. It is
+// selected quietly: a selection made by the completer's own signal would put its label into
+// "Ville" while the user is still typing.
+void PlaceCompleter::showCurrentAsHighlighted(const QModelIndex& current) {
+    QItemSelectionModel* selection = popup()->selectionModel();
+    if (!current.isValid() || selection->isSelected(current)) {
+        return;
+    }
+    {
+        const QSignalBlocker quiet(selection);
+        selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    popup()->viewport()->update();
+}
+
+} // namespace orvaline
