@@ -55,7 +55,7 @@ QString runningHourTitle(const QString& placeName, const QString& planet, int mi
 
 // The end as the table's next cell shows it, on the calendar date that cell is on.
 QString hourEndText(const RunningHour& running, QDate shownDay) {
-    const auto next = static_cast<std::size_t>(running.hour + 1);
+    const std::size_t next = static_cast<std::size_t>(running.hour) + 1;
     const auto& side =
         next <= hoursPerSide ? running.sky.table.dayBoundaries : running.sky.table.nightBoundaries;
     const HourBoundary& ends = side[next <= hoursPerSide ? next : next - hoursPerSide];

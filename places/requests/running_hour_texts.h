@@ -23,9 +23,9 @@ QString runningHourTitle(const QString& placeName, const QString& planet, int mi
 QString hourEndText(const RunningHour& running, QDate shownDay);
 
 // The summary line of the planetary day that the running hour belongs to, followed, while an
-// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10", the
-// end's calendar day named when it is not the planetary day's; or,
-// on a day without a table, why there are no planetary hours there.
+// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10" (the
+// end's calendar day named when it is not the planetary day's); or, on a day without a table,
+// why there are no planetary hours there.
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId);
 

@@ -8,10 +8,10 @@
 #include "input/form2.h"
 #include "list/place_index.h"
 #include "main/hour_panel.h"
-#include "requests/city_refusals.h"
-#include "requests/planet_hour_texts.h"
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
+#include "requests/city_refusals.h"
+#include "requests/planet_hour_texts.h"
 #include "requests/running_hour_texts.h"
 #include "sun_icon_images.h"
 #include "widgets/keyboard_menu_bar.h"
@@ -52,6 +52,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programTitle());
     setWindowIcon(sunIcon());
+    // The date under the pointer at midnight's mark, while the city window beside is the active
+    // one, as it mostly is when a table has just been computed.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
