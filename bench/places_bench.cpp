@@ -29,7 +29,9 @@ void loadAndIndex(benchmark::State& state) {
 }
 
 // Each iteration times every keystroke of the list and reports the median one, so that the
-// figure is the median keystroke rather than their mean.
+// figure is the median keystroke rather than their mean. Google Benchmark would repeat such an
+// iteration until the medians alone add up to its minimum time, tens of thousands of times over:
+// a fixed count bounds it.
 void keystrokeSearch(benchmark::State& state) {
     const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
     if (index.size() == 0) {
@@ -87,7 +89,7 @@ void millionCharacterText(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(loadAndIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(keystrokeSearch)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeSearch)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneLetterSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(narrowedSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(millionCharacterText)->Unit(benchmark::kMicrosecond);

@@ -21,8 +21,8 @@ PlanetaryHourTable computeHourTable(const SunEntry& entry, Weekday weekday) {
     const double nightMinutes = 1440 - dayMinutes;
     // floor, not truncation: a sunset typed before the sunrise gives a negative length that must
     // round away from zero.
-    const double dayHourLength = std::floor(dayMinutes / 12);
-    const double nightHourLength = std::floor(nightMinutes / 12);
+    const double dayHourLength = std::floor(dayMinutes / hoursPerSide);
+    const double nightHourLength = std::floor(nightMinutes / hoursPerSide);
 
     constexpr std::size_t last = boundariesPerSide - 1;
 
@@ -45,11 +45,15 @@ PlanetaryHourTable computeHourTable(const SunEntry& entry, Weekday weekday) {
     }
     table.nightBoundaries[last] = typedSunrise;
 
+    setRulers(table, weekday);
+    return table;
+}
+
+void setRulers(PlanetaryHourTable& table, Weekday weekday) {
     const RulerTexts rulers = rulerTexts(weekday);
     table.dayRulerText = std::u16string(rulers.day);
     table.nightRulerText = std::u16string(rulers.night);
     table.weekday = weekday;
-    return table;
 }
 
 } // namespace orvaline

@@ -65,6 +65,10 @@ FirstRulers firstRulers(Weekday weekday) {
     return {first, planetAfter(first, hoursPerSide)};
 }
 
+Planet hourRuler(Weekday weekday, int hour) {
+    return planetAfter(dayRuler(weekday), hour);
+}
+
 HourRulers rulerSequence(Planet first) {
     return walkFrom(first);
 }

@@ -4,6 +4,7 @@
 // that no pair of crossings is lost however short it is.
 #include "orvaline/sun_events.h"
 
+#include "astro_time.h"
 #include "sun_track.h"
 
 #include <algorithm>
@@ -14,9 +15,8 @@ namespace orvaline {
 
 namespace {
 
-constexpr double scanStep = 600.0;     // seconds
-constexpr double daySeconds = 86400.0; // "within 24 h"
-constexpr double precision = 1e-3;     // seconds: the width at which a crossing is settled
+constexpr double scanStep = 600.0; // seconds
+constexpr double precision = 1e-3; // seconds: the width at which a crossing is settled
 // No altitude changes faster than the sky turns, 360.99 deg a day (0.00418 deg/s), with a margin.
 constexpr double maxAltitudeRate = 0.00420; // deg/s
 
@@ -130,17 +130,17 @@ SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd) {
     }
     result.sunrise = sunrise->instant;
 
-    const std::optional<Crossing> sunset =
-        nextCrossing(track, sunrise->after, sunrise->instant + daySeconds, Direction::Setting);
-    if (!sunset || sunset->instant > sunrise->instant + daySeconds) {
+    const std::optional<Crossing> sunset = nextCrossing(
+        track, sunrise->after, sunrise->instant + astro::secondsPerDay, Direction::Setting);
+    if (!sunset || sunset->instant > sunrise->instant + astro::secondsPerDay) {
         result.verdict = SunDayVerdict::NoSunset;
         return result;
     }
     result.sunset = sunset->instant;
 
-    const std::optional<Crossing> nextSunrise =
-        nextCrossing(track, sunset->after, sunset->instant + daySeconds, Direction::Rising);
-    if (!nextSunrise || nextSunrise->instant > sunset->instant + daySeconds) {
+    const std::optional<Crossing> nextSunrise = nextCrossing(
+        track, sunset->after, sunset->instant + astro::secondsPerDay, Direction::Rising);
+    if (!nextSunrise || nextSunrise->instant > sunset->instant + astro::secondsPerDay) {
         result.verdict = SunDayVerdict::NoNextSunrise;
         return result;
     }
@@ -151,9 +151,9 @@ SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd) {
 
 PlanetaryInstants planetaryInstants(const SunDay& found) {
     PlanetaryInstants instants{};
-    const auto divide = [](std::array<double, 13>& side, double from, double to) {
+    const auto divide = [](std::array<double, boundariesPerSide>& side, double from, double to) {
         for (std::size_t k = 0; k < side.size(); ++k) {
-            side[k] = from + (to - from) * static_cast<double>(k) / 12.0;
+            side[k] = from + (to - from) * static_cast<double>(k) / hoursPerSide;
         }
         side.back() = to; // exactly, whatever the rounding of the last product
     };

@@ -15,8 +15,6 @@ namespace orvaline {
 
 namespace {
 
-constexpr int hoursPerDay = 2 * hoursPerSide;
-
 using HourSet = std::bitset<hoursPerDay>;
 
 // For each weekday, the hours of the planet that the request takes.
@@ -49,10 +47,6 @@ int spanDays(SearchSpan span, QDate first) {
         break;
     }
     return static_cast<int>(first.daysTo(first.addYears(1)));
-}
-
-Weekday weekdayOf(QDate date) {
-    return allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
 }
 
 } // namespace
@@ -104,13 +98,15 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             if (sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] <= since) {
                 continue; // over before the start
             }
-            const bool night = hour >= hoursPerSide;
-            const auto k = static_cast<std::size_t>(hour % hoursPerSide);
+            const bool night = isNightHour(hour);
+            const int ordinal = hourOrdinal(hour);
             const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
-            const auto first = static_cast<std::size_t>(hour);
-            result.hours.append(FoundHour{day, weekday, night, static_cast<int>(k) + 1,
-                                          boundaries[k], boundaries[k + 1],
-                                          sky.boundaryDates[first], sky.boundaryDates[first + 1]});
+            const auto k = static_cast<std::size_t>(ordinal - 1);
+            const auto at = static_cast<std::size_t>(hour);
+            result.hours.append(FoundHour{day, weekday, night, ordinal, boundaries[k],
+                                          boundaries[k + 1], sky.boundaryDates[at],
+                                          sky.boundaryDates[at + 1], sky.boundaryInstants[at],
+                                          sky.boundaryInstants[at + 1]});
         }
     }
     return result;

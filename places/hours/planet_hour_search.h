@@ -48,9 +48,13 @@ struct FoundHour {
     // The calendar dates those times are on: after midnight, the day after the planetary day's.
     QDate startDate;
     QDate endDate;
+    // The exact UTC instants (POSIX seconds) the two were rounded from: what a calendar file or
+    // an alert is aimed at.
+    double startInstant = 0;
+    double endInstant = 0;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
-    int tableHour() const { return (night ? hoursPerSide : 0) + ordinal - 1; }
+    int tableHour() const { return hourIndex(night, ordinal); }
 };
 
 struct PlanetHourSearch {

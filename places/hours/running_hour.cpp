@@ -6,7 +6,6 @@
 #include "orvaline/rulers.h"
 #include "zones/local_midnight.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace orvaline {
@@ -19,13 +18,6 @@ qint64 boundaryMs(const SkyHourTable& sky, int k) {
 
 QDateTime utcAt(qint64 ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
-}
-
-QString planetOf(const PlanetaryHourTable& table, int hour) {
-    const std::u16string& text = hour < hoursPerSide ? table.dayRulerText : table.nightRulerText;
-    return QString::fromStdU16String(text)
-        .split(QLatin1Char(' '), Qt::SkipEmptyParts)
-        .value(hour % hoursPerSide);
 }
 
 // A date that a zone's calendar skipped has no midnight: the next date's stands for it.
@@ -47,7 +39,7 @@ RunningHour runningHourIn(const SkyHourTable& sky, QDate date, const QDateTime& 
         return running;
     }
     const qint64 now = instant.toMSecsSinceEpoch();
-    const int last = 2 * hoursPerSide;
+    const int last = hoursPerDay;
     if (now < boundaryMs(sky, 0) || now >= boundaryMs(sky, last)) {
         return running;
     }
@@ -57,7 +49,7 @@ RunningHour runningHourIn(const SkyHourTable& sky, QDate date, const QDateTime& 
     }
     running.found = true;
     running.hour = hour;
-    running.planet = planetOf(sky.table, hour);
+    running.planet = hourRuler(sky.table.weekday, hour);
     running.start = utcAt(boundaryMs(sky, hour));
     running.end = utcAt(boundaryMs(sky, hour + 1));
     return running;
@@ -82,7 +74,7 @@ RunningHour findRunningHour(GeoPosition where, const QTimeZone& zone, const QDat
         // The same rising found twice, as the end of one day and the start of the next, may
         // differ by a few milliseconds: an instant between the two is at the new sunrise.
         if (risesToday && yesterday.sky.verdict == SunDayVerdict::Found &&
-            now >= boundaryMs(yesterday.sky, 2 * hoursPerSide) &&
+            now >= boundaryMs(yesterday.sky, hoursPerDay) &&
             boundaryMs(today.sky, 0) - now < 1000) {
             return runningHourIn(today.sky, local, utcAt(boundaryMs(today.sky, 0)));
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "hours/sky_hour_table.h"
+#include "orvaline/planet.h"
 #include "orvaline/sun_events.h"
 
 #include <QDate>
@@ -14,12 +15,12 @@
 namespace orvaline {
 
 struct RunningHour {
-    bool found = false;   // false: no planetary day holds the instant (polar day or night)
-    QDate date;           // the planetary day's date, that of its sunrise on the local clock; when
-                          // not found, the date the instant falls on there
-    SkyHourTable sky;     // the table computed for that date
-    int hour = -1;        // 0..11 the day's hours from sunrise, 12..23 the night's from sunset
-    QString planet;       // its ruler, as the table's ruler column names it
+    bool found = false; // false: no planetary day holds the instant (polar day or night)
+    QDate date;         // the planetary day's date, that of its sunrise on the local clock; when
+                        // not found, the date the instant falls on there
+    SkyHourTable sky;   // the table computed for that date
+    int hour = -1;      // 0..11 the day's hours from sunrise, 12..23 the night's from sunset
+    Planet planet = Planet::Saturne; // its ruler, when found
     QDateTime start, end; // UTC, to the millisecond: when the hour began, when the next begins
     QDateTime retryAt;    // when not found: the next instant worth asking again (UTC)
 };

@@ -31,6 +31,10 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
 
 } // namespace
 
+Weekday weekdayOf(QDate date) {
+    return allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+}
+
 QDate firstSkyDate() {
     return {1900, 1, 1};
 }
@@ -46,7 +50,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         return result;
     }
     result.date = date;
-    result.weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+    result.table.weekday = weekdayOf(date);
     const std::optional<qint64> start = localDateStart(date, zone);
     result.dateSkipped = !start.has_value();
     const QDate next = date.addDays(1);
@@ -87,13 +91,11 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
         result.table.nightBoundaries[k] = *nightStart;
         result.boundaryInstants[k] = instants.day[k];
         result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
-        result.boundaryDates[k] = localClockDate(instants.day[k], zone);
-        result.boundaryDates[k + instants.day.size() - 1] = localClockDate(instants.night[k], zone);
+        result.boundaryDates[k] = localClockDate(instants.day[k], zone).value_or(QDate());
+        result.boundaryDates[k + instants.day.size() - 1] =
+            localClockDate(instants.night[k], zone).value_or(QDate());
     }
-    const RulerTexts rulers = rulerTexts(result.weekday);
-    result.table.dayRulerText = std::u16string(rulers.day);
-    result.table.nightRulerText = std::u16string(rulers.night);
-    result.table.weekday = result.weekday;
+    setRulers(result.table, result.table.weekday);
     return result;
 }
 

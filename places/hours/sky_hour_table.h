@@ -18,10 +18,10 @@ struct SkyHourTable {
     bool refused = false;
     SunDayVerdict verdict = SunDayVerdict::Found;
     QDate date;                             // the date asked for: the planetary day's
-    Weekday weekday = Weekday::Lundi;       // of the date asked for
-    PlanetaryHourTable table;               // filled when Found: 26 boundaries as computed numbers
-                                            // (hour 0..23, minute 0..59, local clock, nearest
-                                            // minute, 30 s up) and rulerTexts(weekday)
+    PlanetaryHourTable table;               // its weekday that of the date asked for; the rest
+                                            // filled when Found: 26 boundaries as computed
+                                            // numbers (hour 0..23, minute 0..59, local clock,
+                                            // nearest minute, 30 s up) and the ruler texts
     QDateTime sunrise, sunset, nextSunrise; // in the zone, as far as found (for the summary line)
     // When Found, the exact UTC instants (POSIX seconds) from which the table's 26 cells were
     // rounded: [0] sunrise, [12] sunset, [24] next sunrise; hour h runs from [h] to [h + 1].
@@ -33,6 +33,9 @@ struct SkyHourTable {
     // then finds an empty day, with no sunrise, but the date itself is what went wrong.
     bool dateSkipped = false;
 };
+
+// The weekday of a date of the Gregorian calendar.
+Weekday weekdayOf(QDate date);
 
 // Where a table's calendar date changes: the hour within which the clock passes midnight into
 // the next date, and how far into that hour. Most nights hold it; near the poles a day hour may.

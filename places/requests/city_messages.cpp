@@ -3,13 +3,15 @@
 
 #include "hours/sky_hour_table.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 
 #include <QDate>
 
 namespace orvaline {
 
 QString tableCaption(const SkyHourTable& sky, const QString& placeName, QDate date) {
-    return QStringLiteral("%1, %2 %3").arg(placeName, weekdayText(sky.weekday), dateText(date));
+    return QStringLiteral("%1, %2 %3")
+        .arg(placeName, weekdayText(sky.table.weekday), dateText(date));
 }
 
 QString summaryLine(const SkyHourTable& sky, const QString& placeName, QDate date,

@@ -22,9 +22,12 @@ int offsetAt(double instant, const QTimeZone& zone) {
     return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
 }
 
-// The minutes since the epoch that the zone's clock shows at the instant, rounded; none out of
-// reach.
-std::optional<double> roundedLocalMinutes(double instant, const QTimeZone& zone) {
+} // namespace
+
+namespace {
+
+// The minutes since 1970-01-01 0:00 on the zone's clock of the minute the instant rounds to.
+std::optional<double> localClockMinutes(double instant, const QTimeZone& zone) {
     // Checked as "not within" so that NaN fails too; a day either side keeps the rounded instant
     // and its offset within reach as well.
     if (!(std::fabs(instant) < farthestInstant) || !zone.isValid()) {
@@ -41,7 +44,7 @@ constexpr double minutesPerDay = 24 * 60;
 } // namespace
 
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
-    const std::optional<double> minutes = roundedLocalMinutes(instant, zone);
+    const std::optional<double> minutes = localClockMinutes(instant, zone);
     if (!minutes) {
         return std::nullopt;
     }
@@ -50,15 +53,14 @@ std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& 
     return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};
 }
 
-QDate localClockDate(double instant, const QTimeZone& zone) {
-    const std::optional<double> minutes = roundedLocalMinutes(instant, zone);
+std::optional<QDate> localClockDate(double instant, const QTimeZone& zone) {
+    const std::optional<double> minutes = localClockMinutes(instant, zone);
     if (!minutes) {
-        return {};
+        return std::nullopt;
     }
-    // 1 January 1970 is Julian day 2440588.
-    constexpr qint64 epochJulianDay = 2440588;
-    return QDate::fromJulianDay(epochJulianDay +
-                                static_cast<qint64>(std::floor(*minutes / minutesPerDay)));
+    const QDate date =
+        QDate(1970, 1, 1).addDays(static_cast<qint64>(std::floor(*minutes / minutesPerDay)));
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 } // namespace orvaline

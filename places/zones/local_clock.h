@@ -18,8 +18,9 @@ namespace orvaline {
 // None for an instant that is no number or lies beyond the dates Qt keeps (some 285 million
 // years either way), and for an invalid zone.
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone);
-// The date on the zone's clock at that same rounded minute: the calendar day of the time
-// localClockBoundary gives, so that 23:59:30 is on the next date. Invalid where it gives none.
-QDate localClockDate(double instant, const QTimeZone& zone);
+
+// The calendar date on the zone's clock of that same rounded minute: 23:59:40 is shown as 0:00 of
+// the next day, and dated so.
+std::optional<QDate> localClockDate(double instant, const QTimeZone& zone);
 
 } // namespace orvaline

@@ -2,6 +2,7 @@
 // to the day before), which hour runs, its ruler and its bounds, across midnight, sunrise, both
 // clock changes and the polar days without a table. The bounds are checked against the Sun's
 // risings and settings of astronomy-engine (tests/fixtures/sun), divided into twelve by hand.
+#include "base/engine_text.h"
 #include "hours/running_hour.h"
 #include "requests/running_hour_texts.h"
 #include "zones/local_clock.h"
@@ -190,7 +191,7 @@ void TestRunningHour::runningHour() {
         QVERIFY(running.retryAt > utc(instant));
     }
     if (!planet.isEmpty()) {
-        QCOMPARE(running.planet, planet);
+        QCOMPARE(orvaline::toQString(orvaline::planetName(running.planet)), planet);
     }
     const QString problems = near("start", running.start, start) + near("end", running.end, end) +
                              near("retry", running.retryAt, retryAt);
@@ -280,7 +281,7 @@ void TestRunningHour::endText() {
         orvaline::findRunningHour(paris.where, QTimeZone(paris.zoneId), utc(instant));
     QVERIFY(running.found);
     QCOMPARE(running.date, QDate(2027, 6, 21));
-    QCOMPARE(orvaline::hourEndText(running, shownDay), text);
+    QCOMPARE(orvaline::untilText(running, shownDay), text);
 }
 
 QTEST_GUILESS_MAIN(TestRunningHour)

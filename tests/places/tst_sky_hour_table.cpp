@@ -178,7 +178,7 @@ void TestSkyHourTable::rounding() {
     QCOMPARE(QString::fromStdU16String(shown->minute.displayText()), QString::number(minute));
     QFETCH(QDate, date);
     if (date.isValid()) {
-        QCOMPARE(orvaline::localClockDate(instant, QTimeZone(zoneId)), date);
+        QCOMPARE(orvaline::localClockDate(instant, QTimeZone(zoneId)), std::optional<QDate>(date));
     }
 }
 
@@ -203,7 +203,7 @@ void TestSkyHourTable::unreachableInstant() {
     // does not give.
     const QTimeZone zone = zoneId.isEmpty() ? QTimeZone() : QTimeZone(zoneId);
     QCOMPARE(orvaline::localClockBoundary(instant, zone).has_value(), false);
-    QVERIFY(!orvaline::localClockDate(instant, zone).isValid());
+    QVERIFY(!orvaline::localClockDate(instant, zone).has_value());
 }
 
 // A date or zone that is none: refused as a whole, never a weekday read from outside the week.
@@ -257,7 +257,7 @@ void TestSkyHourTable::weekday() {
     const SkyHourTable result =
         orvaline::computeSkyHourTable({latitude, longitude}, QTimeZone(zoneId), date);
     QCOMPARE(result.verdict, SunDayVerdict::Found);
-    QCOMPARE(QString::fromStdU16String(std::u16string(orvaline::weekdayName(result.weekday))),
+    QCOMPARE(QString::fromStdU16String(std::u16string(orvaline::weekdayName(result.table.weekday))),
              weekday);
     QCOMPARE(QString::fromStdU16String(result.table.dayRulerText), oracle::dayRulerTextOf(weekday));
     QCOMPARE(QString::fromStdU16String(result.table.nightRulerText),
@@ -548,7 +548,9 @@ void TestSkyHourTable::noMidnightWithoutTable() {
         GeoPosition{69.6496, 18.957}, QTimeZone(QByteArray("Europe/Oslo")), QDate(2027, 6, 21));
     QCOMPARE(polar.verdict, SunDayVerdict::SunStaysUp);
     QCOMPARE(orvaline::midnightIn(polar).hour, -1);
-    QCOMPARE(orvaline::midnightIn(SkyHourTable{.refused = true}).hour, -1);
+    SkyHourTable refused;
+    refused.refused = true;
+    QCOMPARE(orvaline::midnightIn(refused).hour, -1);
 }
 
 QTEST_GUILESS_MAIN(TestSkyHourTable)

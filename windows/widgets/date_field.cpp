@@ -7,6 +7,7 @@
 #include "widgets/date_field.h"
 
 #include "requests/city_request.h"
+#include "requests/date_texts.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -39,18 +40,34 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     const QLocale french(QLocale::French, QLocale::France);
     setLocale(french);
     // The typing below reads its parts at these places.
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setDisplayFormat(dateFormat.toString());
+    // Qt builds the calendar only when it is first asked for: a widget costing more than the
+    // rest of the window, which many a user never opens. It is set up at its first opening.
     setCalendarPopup(true);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::noteTyping);
+}
+
+void DateField::prepareCalendar() {
+    if (calendarPrepared_) {
+        return;
+    }
+    calendarPrepared_ = true;
     // The calendar is a window of its own, which takes no locale from the field.
     QCalendarWidget* calendar = calendarWidget();
-    calendar->setLocale(french);
+    calendar->setLocale(locale());
     calendar->setFirstDayOfWeek(Qt::Monday);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::noteTyping);
     connect(calendar, &QCalendarWidget::clicked, this, &DateField::showDate);
     connect(calendar, &QCalendarWidget::activated, this, &DateField::showDate);
 }
 
+void DateField::mousePressEvent(QMouseEvent* event) {
+    // A press on the arrow opens the calendar, which must be in French before it shows.
+    prepareCalendar();
+    QDateEdit::mousePressEvent(event);
+}
+
 void DateField::openCalendar() {
+    prepareCalendar();
     // The arrow as the field finds it under the pointer: a combo box's, editable.
     QStyleOptionComboBox option;
     option.initFrom(this);

@@ -7,6 +7,7 @@
 #include <QDateEdit>
 
 class QKeyEvent;
+class QMouseEvent;
 
 namespace orvaline {
 
@@ -30,8 +31,11 @@ protected:
     QDateTime dateTimeFromText(const QString& text) const override;
     QString textFromDateTime(const QDateTime& dateTime) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // In French, from Monday, its choice shown in the field: done once, before it first opens.
+    void prepareCalendar();
     bool typeDigitOrSeparator(QKeyEvent* event);
     void noteTyping(const QString& text);
     void selectPartAt(qsizetype start);
@@ -40,6 +44,7 @@ private:
     // as the date is that one, even when the text names no day of the calendar.
     QString typed_;
     QDateTime heldAfterTyping_;
+    bool calendarPrepared_ = false;
 };
 
 } // namespace orvaline

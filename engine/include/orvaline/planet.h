@@ -22,6 +22,18 @@ constexpr std::u16string_view planetName(Planet planet) {
     return names[static_cast<std::size_t>(planet)];
 }
 
+// The article French gives the name: "le Soleil", "la Lune"; the other five take none.
+constexpr std::u16string_view planetArticle(Planet planet) {
+    switch (planet) {
+    case Planet::Soleil:
+        return u"le";
+    case Planet::Lune:
+        return u"la";
+    default:
+        return {};
+    }
+}
+
 // The planet that rules `steps` hours after `planet`, walking the Chaldean order round.
 constexpr Planet planetAfter(Planet planet, int steps) {
     constexpr int count = static_cast<int>(chaldeanOrder.size());

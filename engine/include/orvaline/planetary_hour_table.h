@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orvaline/hour_boundary.h"
+#include "orvaline/hour_index.h"
 #include "orvaline/sun_entry.h"
 #include "orvaline/weekday.h"
 
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace orvaline {
-
-inline constexpr int boundariesPerSide = 13;
 
 struct PlanetaryHourTable {
     // [0] is sunrise as typed, [12] sunset as typed.
@@ -22,6 +21,10 @@ struct PlanetaryHourTable {
     // The weekday whose planets the two ruler texts name.
     Weekday weekday = Weekday::Lundi;
 };
+
+// The weekday and the two ruler texts of its planets, as every table, typed or from the sky,
+// holds them.
+void setRulers(PlanetaryHourTable& table, Weekday weekday);
 
 // The entry must be one that checkEntry accepted, with the weekday it yielded.
 PlanetaryHourTable computeHourTable(const SunEntry& entry, Weekday weekday);

@@ -2,6 +2,7 @@
 // main window shows of them.
 #pragma once
 
+#include "orvaline/hour_index.h"
 #include "orvaline/planet.h"
 #include "orvaline/weekday.h"
 
@@ -9,8 +10,6 @@
 #include <string_view>
 
 namespace orvaline {
-
-inline constexpr int hoursPerSide = 12;
 
 // The planets of twelve hours in a row, the first hour's first.
 using HourRulers = std::array<Planet, hoursPerSide>;
@@ -24,6 +23,9 @@ struct FirstRulers {
     Planet night;
 };
 FirstRulers firstRulers(Weekday weekday);
+
+// The planet that rules the weekday's hour 0..23: the night goes on with the day's walk.
+Planet hourRuler(Weekday weekday, int hour);
 
 // Twelve hours walked from `first`.
 HourRulers rulerSequence(Planet first);

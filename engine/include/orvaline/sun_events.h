@@ -6,6 +6,7 @@
 #pragma once
 
 #include "orvaline/geo_position.h"
+#include "orvaline/hour_index.h"
 
 #include <array>
 
@@ -34,8 +35,8 @@ struct SunDay {
 SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd);
 
 struct PlanetaryInstants {
-    std::array<double, 13> day;
-    std::array<double, 13> night;
+    std::array<double, boundariesPerSide> day;
+    std::array<double, boundariesPerSide> night;
 };
 
 // Twelve exactly equal parts of sunrise..sunset and of sunset..nextSunrise (Found only).

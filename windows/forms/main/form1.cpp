@@ -10,8 +10,9 @@
 #include "main/hour_panel.h"
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
-#include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/planet_hour_texts.h"
+#include "requests/program_name.h"
 #include "requests/running_hour_texts.h"
 #include "sun_icon_images.h"
 #include "widgets/keyboard_menu_bar.h"
@@ -30,10 +31,6 @@ namespace orvaline {
 
 namespace {
 
-QString programTitle() {
-    return QStringLiteral("Orvaline");
-}
-
 // Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
 // PNG files here was a tenth of the start-up.
 QIcon sunIcon() {
@@ -50,7 +47,7 @@ QIcon sunIcon() {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(programTitle());
+    setWindowTitle(programName());
     setWindowIcon(sunIcon());
     // The date under the pointer at midnight's mark, while the city window beside is the active
     // one, as it mostly is when a table has just been computed.
@@ -166,13 +163,15 @@ void Form1::showFollowedHour(bool newDay) {
 // is.
 void Form1::showTitle() {
     const RunningHour& running = follower_->running();
-    if (follower_->isActive() && running.found) {
+    if (follower_->isActive() && running.found && follower_->isPaused()) {
+        setWindowTitle(runningHourUntilTitle(follower_->place().name, running));
+    } else if (follower_->isActive() && running.found) {
         setWindowTitle(
             runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
     } else if (!caption_.isEmpty()) {
-        setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption_);
+        setWindowTitle(programName() + QStringLiteral(" \u2014 ") + caption_);
     } else {
-        setWindowTitle(programTitle());
+        setWindowTitle(programName());
     }
 }
 
@@ -185,10 +184,10 @@ void Form1::showChosenHour(int hour) {
 }
 
 void Form1::markHour(int hour, HourMark mark) {
-    const bool day = hour >= 0 && hour < hoursPerSide;
-    const bool night = hour >= hoursPerSide && hour < 2 * hoursPerSide;
-    dayPanel_->highlightRow(day ? hour : -1, mark);
-    nightPanel_->highlightRow(night ? hour - hoursPerSide : -1, mark);
+    const bool inTable = hour >= 0 && hour < hoursPerDay;
+    const int row = inTable ? hourOrdinal(hour) - 1 : -1;
+    dayPanel_->highlightRow(inTable && !isNightHour(hour) ? row : -1, mark);
+    nightPanel_->highlightRow(inTable && isNightHour(hour) ? row : -1, mark);
 }
 
 void Form1::MnuQuitterItem_Click() {
@@ -230,7 +229,8 @@ void Form1::MnuHelp_Click() {
     form3_->activateWindow();
 }
 
-// Nothing counts down while no one can see it.
+// Nothing counts down while no one can see it: the task bar and the window switcher get a title
+// that needs no ticks.
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {

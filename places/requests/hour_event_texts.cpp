@@ -1,0 +1,57 @@
+// French puts the article before the two lights and not before the planets: "du Soleil", "de la
+// Lune", but "de Vénus".
+#include "requests/hour_event_texts.h"
+
+#include "base/engine_text.h"
+#include "hours/planet_hour_search.h"
+#include "requests/city_refusals.h"
+#include "requests/date_texts.h"
+#include "requests/planet_hour_texts.h"
+
+namespace orvaline {
+
+QString ofPlanet(Planet planet) {
+    const std::u16string_view article = planetArticle(planet);
+    // "de" and "le" make "du".
+    const QString of = article == u"le"  ? QStringLiteral("du ")
+                       : article.empty() ? QStringLiteral("de ")
+                                         : QStringLiteral("de ") + toQString(article) + u' ';
+    return of + toQString(planetName(planet));
+}
+
+QString planetHourHeading(Planet planet) {
+    return QStringLiteral("Heure ") + ofPlanet(planet);
+}
+
+QString planetHourAtPlace(Planet planet, const QString& placeName) {
+    return QStringLiteral("%1 \u00e0 %2").arg(planetHourHeading(planet), placeName);
+}
+
+QString hourInSideText(const FoundHour& hour) {
+    return QStringLiteral("%1 heure %2")
+        .arg(hourOrdinalText(hour.ordinal),
+             hour.night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"));
+}
+
+QString hourSpanText(const FoundHour& hour) {
+    return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
+}
+
+QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late) {
+    QString text = planetHourAtPlace(planet, placeName);
+    if (minutesBefore > 0) {
+        text += QStringLiteral(" dans %1 min").arg(minutesBefore);
+    }
+    if (late) {
+        text += QStringLiteral(" (alerte en retard)");
+    }
+    return text;
+}
+
+QString alertBody(const FoundHour& hour) {
+    return QStringLiteral("%1, %2 %3, %4")
+        .arg(hourInSideText(hour), weekdayText(hour.weekday), dateText(hour.day),
+             hourSpanText(hour));
+}
+
+} // namespace orvaline

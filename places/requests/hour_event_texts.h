@@ -1,0 +1,36 @@
+// The words an alert, a calendar event and a printed page share for one found hour: the planet's
+// hour with its article, the hour's place within its day or night, its span on the clock.
+#pragma once
+
+#include "orvaline/planet.h"
+
+#include <QString>
+
+namespace orvaline {
+
+struct FoundHour;
+
+// "Heure de Vénus", "Heure du Soleil", "Heure de la Lune".
+QString planetHourHeading(Planet planet);
+
+// "Heure de Vénus à Lyon".
+QString planetHourAtPlace(Planet planet, const QString& placeName);
+
+// "de Vénus", "du Soleil", "de la Lune": the planet after "jour" or "heure".
+QString ofPlanet(Planet planet);
+
+// "1re heure du jour", "10e heure de la nuit".
+QString hourInSideText(const FoundHour& hour);
+
+// "de 8 h 44 à 9 h 26" on the place's clock.
+QString hourSpanText(const FoundHour& hour);
+
+// A desktop alert's summary: "Heure de Vénus à Lyon" at the hour's start, "Heure de Vénus à Lyon
+// dans 5 min" before it, and " (alerte en retard)" after either when the machine slept through
+// its moment.
+QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late);
+
+// "1re heure du jour, vendredi 01/01/2027, de 8 h 44 à 9 h 26": the planetary day's date.
+QString alertBody(const FoundHour& hour);
+
+} // namespace orvaline
