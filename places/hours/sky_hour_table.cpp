@@ -29,6 +29,9 @@ QDateTime inZone(double instant, const QTimeZone& zone) {
     return QDateTime::fromMSecsSinceEpoch(std::llround(instant * 1000.0), zone);
 }
 
+SkyHourTable skyHourTableFrom(GeoPosition where, const QTimeZone& zone, QDate date,
+                              std::optional<double> from);
+
 } // namespace
 
 Weekday weekdayOf(QDate date) {
@@ -44,6 +47,26 @@ QDate lastSkyDate() {
 }
 
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
+    return skyHourTableFrom(where, zone, date, std::nullopt);
+}
+
+// Sought from a second after the first day's sunset, as the reference does, the first rising is
+// the next sunrise of the first day.
+std::optional<SkyHourTable> secondSkyHourTable(GeoPosition where, const QTimeZone& zone,
+                                               const SkyHourTable& first) {
+    if (first.refused || first.verdict != SunDayVerdict::Found ||
+        first.nextSunrise.date() != first.sunrise.date()) {
+        return std::nullopt;
+    }
+    return skyHourTableFrom(where, zone, first.sunrise.date(),
+                            first.boundaryInstants[hoursPerSide] + 1);
+}
+
+namespace {
+
+// from: where the search for the sunrise starts, when not at the date's beginning.
+SkyHourTable skyHourTableFrom(GeoPosition where, const QTimeZone& zone, QDate date,
+                              std::optional<double> from) {
     SkyHourTable result;
     if (!date.isValid() || !zone.isValid()) {
         result.refused = true;
@@ -55,7 +78,7 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
     result.dateSkipped = !start.has_value();
     const QDate next = date.addDays(1);
 
-    const SunDay day = findSunDay(where, startOfDay(date, zone, start),
+    const SunDay day = findSunDay(where, from.value_or(startOfDay(date, zone, start)),
                                   startOfDay(next, zone, localDateStart(next, zone)));
     result.verdict = day.verdict;
     switch (day.verdict) {
@@ -98,6 +121,8 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
     setRulers(result.table, result.table.weekday);
     return result;
 }
+
+} // namespace
 
 // The change is placed between the two cells whose dates differ, as the cells show them: a
 // boundary at 23:59:40 shows 0 h 00 on the next date, and midnight is then drawn at its line.

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <array>
+#include <optional>
 
 namespace orvaline {
 
@@ -54,5 +55,12 @@ QDate lastSkyDate();
 // Refused for an invalid date or zone. The day begins at local midnight of the date in the zone
 // (or where a clock change that skips midnight lets it begin) and ends at that of the next date.
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date);
+
+// Where the Sun rises twice on one date (near the polar circles as the midnight sun comes, a
+// short night before each of the date's ends), the planetary day that begins at its second
+// sunrise, the first table's next sunrise: it bears the date and weekday of that sunrise, as
+// every planetary day does. None when the first table's next sunrise falls on a later date.
+std::optional<SkyHourTable> secondSkyHourTable(GeoPosition where, const QTimeZone& zone,
+                                               const SkyHourTable& first);
 
 } // namespace orvaline
