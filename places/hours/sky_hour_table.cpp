@@ -17,7 +17,7 @@ namespace {
 // A date that the zone's calendar skipped (Samoa went from 29 to 31 December 2011) has no
 // midnight of its own: it begins and ends where the next date begins, an empty day, without
 // sunrise.
-double startOfDay(QDate date, const QTimeZone& zone, std::optional<qint64> start) {
+double startOfDay(QDate date, const ZoneOffsets& zone, std::optional<qint64> start) {
     if (!start) {
         start = localDateStart(date.addDays(1), zone);
     }
@@ -42,19 +42,22 @@ QDate lastSkyDate() {
     return {2100, 12, 31};
 }
 
-SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
+namespace {
+
+SkyHourTable tableOf(SunDays& sun, const ZoneOffsets& offsets, QDate date) {
     SkyHourTable result;
+    const QTimeZone& zone = offsets.zone();
     if (!date.isValid() || !zone.isValid()) {
         result.refused = true;
         return result;
     }
     result.table.weekday = weekdayOf(date);
-    const std::optional<qint64> start = localDateStart(date, zone);
+    const std::optional<qint64> start = localDateStart(date, offsets);
     result.dateSkipped = !start.has_value();
     const QDate next = date.addDays(1);
 
-    const SunDay day = findSunDay(where, startOfDay(date, zone, start),
-                                  startOfDay(next, zone, localDateStart(next, zone)));
+    const SunDay day = sun.find(startOfDay(date, offsets, start),
+                                startOfDay(next, offsets, localDateStart(next, offsets)));
     result.verdict = day.verdict;
     switch (day.verdict) {
     case SunDayVerdict::Found:
@@ -76,8 +79,9 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
 
     const PlanetaryInstants instants = planetaryInstants(day);
     for (std::size_t k = 0; k < instants.day.size(); ++k) {
-        const std::optional<HourBoundary> dayStart = localClockBoundary(instants.day[k], zone);
-        const std::optional<HourBoundary> nightStart = localClockBoundary(instants.night[k], zone);
+        const std::optional<HourBoundary> dayStart = localClockBoundary(instants.day[k], offsets);
+        const std::optional<HourBoundary> nightStart =
+            localClockBoundary(instants.night[k], offsets);
         // Instants of a day between 1900 and 2100 are always within the clock's reach; any
         // other date is refused whole rather than shown in part.
         if (!dayStart || !nightStart) {
@@ -92,6 +96,32 @@ SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate
     }
     setRulers(result.table, result.table.weekday);
     return result;
+}
+
+// Beyond the span's dates, the instants a table reads: the hours before its first local midnight
+// that could show the first date, the next sunrise after the last.
+constexpr qint64 spanMargin = qint64{3} * 24 * 3600;
+
+qint64 utcMidnight(QDate date) {
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+}
+
+} // namespace
+
+SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
+    SunDays sun(where);
+    return tableOf(sun, ZoneOffsets(zone), date);
+}
+
+SkyHourDays::SkyHourDays(GeoPosition where, const QTimeZone& zone, QDate first, QDate last)
+    : offsets_(
+          first.isValid() && last.isValid() && zone.isValid()
+              ? ZoneOffsets(zone, utcMidnight(first) - spanMargin, utcMidnight(last) + spanMargin)
+              : ZoneOffsets(zone)),
+      sun_(where) {}
+
+SkyHourTable SkyHourDays::table(QDate date) {
+    return tableOf(sun_, offsets_, date);
 }
 
 } // namespace orvaline

@@ -5,7 +5,6 @@
 // minute later, never a time that does not exist that night.
 #include "zones/local_clock.h"
 
-#include <QDateTime>
 #include <cmath>
 
 namespace orvaline {
@@ -17,24 +16,27 @@ namespace {
 constexpr double farthestInstant = 9.0e15;
 
 // The instant is known to be within reach: its cast to whole seconds is defined.
-int offsetAt(double instant, const QTimeZone& zone) {
-    const auto second = static_cast<qint64>(std::floor(instant));
-    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
+int offsetAt(double instant, const ZoneOffsets& offsets) {
+    return offsets.at(static_cast<qint64>(std::floor(instant)));
 }
 
 } // namespace
 
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
+    return localClockBoundary(instant, ZoneOffsets(zone));
+}
+
+std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets& offsets) {
     constexpr double minutesPerDay = 24 * 60;
     // Checked as "not within" so that NaN fails too; a day either side keeps the rounded instant
     // and its offset within reach as well.
-    if (!(std::fabs(instant) < farthestInstant) || !zone.isValid()) {
+    if (!(std::fabs(instant) < farthestInstant) || !offsets.zone().isValid()) {
         return std::nullopt;
     }
-    const int offset = offsetAt(instant, zone);
+    const int offset = offsetAt(instant, offsets);
     const double roundedLocal = 60.0 * std::floor((instant + offset + 30.0) / 60.0);
     const double roundedInstant = roundedLocal - offset;
-    const double minutes = std::floor((roundedInstant + offsetAt(roundedInstant, zone)) / 60.0);
+    const double minutes = std::floor((roundedInstant + offsetAt(roundedInstant, offsets)) / 60.0);
     const double minuteOfDay = minutes - minutesPerDay * std::floor(minutes / minutesPerDay);
     const double hour = std::floor(minuteOfDay / 60);
     return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orvaline/hour_boundary.h"
+#include "zones/zone_offsets.h"
 
 #include <QTimeZone>
 #include <optional>
@@ -17,5 +18,7 @@ namespace orvaline {
 // None for an instant that is no number or lies beyond the dates Qt keeps (some 285 million
 // years either way), and for an invalid zone.
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone);
+// The same, the zone's offsets read from a table made for many instants.
+std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets& offsets);
 
 } // namespace orvaline
