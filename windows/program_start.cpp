@@ -1,6 +1,7 @@
 #include "program_start.h"
 
 #include "main/form1.h"
+#include "requests/program_name.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 namespace orvaline {
 
 void describeApplication() {
-    QApplication::setApplicationName(QStringLiteral("Orvaline"));
+    QApplication::setApplicationName(programName());
     QApplication::setApplicationVersion(QStringLiteral(ORVALINE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVALINE_APP_ID));
 }

@@ -15,6 +15,7 @@ namespace orvaline {
 
 namespace {
 
+using astro::Ephemeris;
 using astro::SkyAt;
 using astro::SkyPlace;
 
@@ -68,11 +69,12 @@ struct Crossing {
 // it by hi, having grown by less than half a turn. Newton's step from the angle's rate, bisection
 // whenever that step would leave the bracket.
 template <typename Angle>
-Crossing crossing(const Angle& angle, double target, double lo, double hi, double guess) {
+Crossing crossing(Ephemeris& ephemeris, const Angle& angle, double target, double lo, double hi,
+                  double guess) {
     double t = std::clamp(guess, lo, hi);
     Reading reading{};
     for (int round = 0; round < 60; ++round) {
-        reading = angle(SkyAt(t));
+        reading = angle(ephemeris.at(t));
         const double gap = wrapped180(reading.value - target);
         if (gap < 0) {
             lo = t;
@@ -93,18 +95,18 @@ Crossing crossing(const Angle& angle, double target, double lo, double hi, doubl
 
 // The next time after `days` that the angle, now `now`, reaches `target`.
 template <typename Angle>
-Crossing nextCrossing(const Angle& angle, Reading now, double days, double target,
-                      double longestDays) {
+Crossing nextCrossing(Ephemeris& ephemeris, const Angle& angle, Reading now, double days,
+                      double target, double longestDays) {
     const double ahead = wrapped360(target - now.value);
-    return crossing(angle, target, days, days + longestDays, days + ahead / now.rate);
+    return crossing(ephemeris, angle, target, days, days + longestDays, days + ahead / now.rate);
 }
 
 // The last time at or before `days` that the angle, now `now`, was at `target`.
 template <typename Angle>
-Crossing previousCrossing(const Angle& angle, Reading now, double days, double target,
-                          double longestDays) {
+Crossing previousCrossing(Ephemeris& ephemeris, const Angle& angle, Reading now, double days,
+                          double target, double longestDays) {
     const double behind = wrapped360(now.value - target);
-    return crossing(angle, target, days - longestDays, days, days - behind / now.rate);
+    return crossing(ephemeris, angle, target, days - longestDays, days, days - behind / now.rate);
 }
 
 // Which boundary of width `width` an angle has passed last, 0-based.
@@ -137,7 +139,7 @@ constexpr std::array<double, 16> aspectAngles{0,   60,  90,  120, 180, 240, 270,
 
 // The void of course of the sign the Moon holds from `start` to `end` (the TT days of its
 // ingresses), the sky at both given.
-VoidOfCourse voidOfSign(const SkyAt& start, const SkyAt& end) {
+VoidOfCourse voidOfSign(Ephemeris& ephemeris, const SkyAt& start, const SkyAt& end) {
     const SkyPlace moonAtStart = start.moon();
     const SkyPlace moonAtEnd = end.moon();
     std::optional<LastAspect> last;
@@ -166,8 +168,9 @@ VoidOfCourse voidOfSign(const SkyAt& start, const SkyAt& end) {
             start.days() + (angle - ahead) / (reached - ahead) * (end.days() - start.days());
         const double target = wrapped360(angle);
         const double found =
-            angle == ahead ? start.days()
-                           : crossing(aheadOfPlanet, target, start.days(), end.days(), guess).days;
+            angle == ahead
+                ? start.days()
+                : crossing(ephemeris, aheadOfPlanet, target, start.days(), end.days(), guess).days;
         if (!last || found > lastDays) {
             lastDays = found;
             last = LastAspect{0, planet, aspectOfAngle(angle)};
@@ -190,15 +193,16 @@ constexpr double longestQuarter = quarterWidth / slowestElongation;
 // Every crossing of a boundary of width `width` in [fromDays, toDays), with the index of the
 // boundary reached, each found from the one before.
 template <typename Angle>
-std::vector<std::pair<double, int>> crossingsBetween(const Angle& angle, double width, int count,
-                                                     double longestDays, double fromDays,
-                                                     double toDays) {
+std::vector<std::pair<double, int>> crossingsBetween(Ephemeris& ephemeris, const Angle& angle,
+                                                     double width, int count, double longestDays,
+                                                     double fromDays, double toDays) {
     std::vector<std::pair<double, int>> found;
     double t = fromDays;
-    Reading reading = angle(SkyAt(t));
+    Reading reading = angle(ephemeris.at(t));
     int index = (boundaryIndex(reading.value, width, count) + 1) % count;
     while (t < toDays) {
-        const Crossing next = nextCrossing(angle, reading, t, index * width, longestDays);
+        const Crossing next =
+            nextCrossing(ephemeris, angle, reading, t, index * width, longestDays);
         if (next.days >= toDays) {
             break;
         }
@@ -237,12 +241,14 @@ std::u16string_view aspectName(Aspect aspect) {
 }
 
 double apparentLongitude(Planet planet, double instant) {
-    return SkyAt(astro::dynamicalDays(instant)).place(planet).longitude;
+    Ephemeris ephemeris;
+    return ephemeris.at(astro::dynamicalDays(instant)).place(planet).longitude;
 }
 
 MoonState moonAt(double instant) {
     const double days = astro::dynamicalDays(instant);
-    const SkyAt sky(days);
+    Ephemeris ephemeris;
+    const SkyAt sky = ephemeris.at(days);
     const SkyPlace moon = sky.moon();
     const SkyPlace sun = sky.sun();
 
@@ -256,33 +262,33 @@ MoonState moonAt(double instant) {
     const int quarter = (boundaryIndex(state.elongation, quarterWidth, 4) + 1) % 4;
     state.nextPhase = static_cast<PrincipalPhase>(quarter);
     state.nextPhaseAt = astro::instantOfDynamicalDays(
-        nextCrossing(elongation, {state.elongation, moon.rate - sun.rate}, days,
+        nextCrossing(ephemeris, elongation, {state.elongation, moon.rate - sun.rate}, days,
                      quarter * quarterWidth, longestQuarter)
             .days);
 
     const Reading longitude{moon.longitude, moon.rate};
     const int sign = boundaryIndex(moon.longitude, signWidth, 12);
     state.sign = static_cast<ZodiacSign>(sign);
-    const Crossing signEnd =
-        nextCrossing(moonLongitude, longitude, days, ((sign + 1) % 12) * signWidth, longestSign);
+    const Crossing signEnd = nextCrossing(ephemeris, moonLongitude, longitude, days,
+                                          ((sign + 1) % 12) * signWidth, longestSign);
     state.signEnd = astro::instantOfDynamicalDays(signEnd.days);
 
     const int mansion = boundaryIndex(moon.longitude, mansionWidth, 28);
     state.mansion = mansion + 1;
     state.mansionEnd = astro::instantOfDynamicalDays(
-        nextCrossing(moonLongitude, longitude, days, ((mansion + 1) % 28) * mansionWidth,
+        nextCrossing(ephemeris, moonLongitude, longitude, days, ((mansion + 1) % 28) * mansionWidth,
                      longestMansion)
             .days);
 
     const Crossing signStart =
-        previousCrossing(moonLongitude, longitude, days, sign * signWidth, longestSign);
-    const SkyAt atSignEnd(signEnd.days);
-    state.voidInSign = voidOfSign(SkyAt(signStart.days), atSignEnd);
+        previousCrossing(ephemeris, moonLongitude, longitude, days, sign * signWidth, longestSign);
+    const SkyAt atSignEnd = ephemeris.at(signEnd.days);
+    state.voidInSign = voidOfSign(ephemeris, ephemeris.at(signStart.days), atSignEnd);
     if (instant >= state.voidInSign.start) {
-        const Crossing nextSignEnd =
-            nextCrossing(moonLongitude, {((sign + 1) % 12) * signWidth, signEnd.reading.rate},
-                         signEnd.days, ((sign + 2) % 12) * signWidth, longestSign);
-        state.nextVoid = voidOfSign(atSignEnd, SkyAt(nextSignEnd.days));
+        const Crossing nextSignEnd = nextCrossing(
+            ephemeris, moonLongitude, {((sign + 1) % 12) * signWidth, signEnd.reading.rate},
+            signEnd.days, ((sign + 2) % 12) * signWidth, longestSign);
+        state.nextVoid = voidOfSign(ephemeris, atSignEnd, ephemeris.at(nextSignEnd.days));
     } else {
         state.nextVoid = state.voidInSign;
     }
@@ -291,9 +297,10 @@ MoonState moonAt(double instant) {
 
 std::vector<SignIngress> signIngresses(double from, double to) {
     std::vector<SignIngress> events;
+    Ephemeris ephemeris;
     for (const auto& [days, index] :
-         crossingsBetween(moonLongitude, signWidth, 12, longestSign, astro::dynamicalDays(from),
-                          astro::dynamicalDays(to))) {
+         crossingsBetween(ephemeris, moonLongitude, signWidth, 12, longestSign,
+                          astro::dynamicalDays(from), astro::dynamicalDays(to))) {
         events.push_back({astro::instantOfDynamicalDays(days), static_cast<ZodiacSign>(index)});
     }
     return events;
@@ -301,9 +308,10 @@ std::vector<SignIngress> signIngresses(double from, double to) {
 
 std::vector<PhaseEvent> principalPhases(double from, double to) {
     std::vector<PhaseEvent> events;
+    Ephemeris ephemeris;
     for (const auto& [days, index] :
-         crossingsBetween(elongation, quarterWidth, 4, longestQuarter, astro::dynamicalDays(from),
-                          astro::dynamicalDays(to))) {
+         crossingsBetween(ephemeris, elongation, quarterWidth, 4, longestQuarter,
+                          astro::dynamicalDays(from), astro::dynamicalDays(to))) {
         events.push_back({astro::instantOfDynamicalDays(days), static_cast<PrincipalPhase>(index)});
     }
     return events;
@@ -311,8 +319,9 @@ std::vector<PhaseEvent> principalPhases(double from, double to) {
 
 std::vector<MansionIngress> mansionIngresses(double from, double to) {
     std::vector<MansionIngress> events;
+    Ephemeris ephemeris;
     for (const auto& [days, index] :
-         crossingsBetween(moonLongitude, mansionWidth, 28, longestMansion,
+         crossingsBetween(ephemeris, moonLongitude, mansionWidth, 28, longestMansion,
                           astro::dynamicalDays(from), astro::dynamicalDays(to))) {
         events.push_back({astro::instantOfDynamicalDays(days), index + 1});
     }
@@ -321,17 +330,18 @@ std::vector<MansionIngress> mansionIngresses(double from, double to) {
 
 std::vector<VoidOfCourse> voidPeriods(double from, double to) {
     // Every sign the Moon holds at some time in [from, to) lies between two of these ingresses.
-    const auto ingresses = crossingsBetween(moonLongitude, signWidth, 12, longestSign,
+    Ephemeris ephemeris;
+    const auto ingresses = crossingsBetween(ephemeris, moonLongitude, signWidth, 12, longestSign,
                                             astro::dynamicalDays(from) - longestSign,
                                             astro::dynamicalDays(to) + longestSign);
     std::vector<VoidOfCourse> periods;
     if (ingresses.empty()) {
         return periods;
     }
-    SkyAt start(ingresses.front().first);
+    SkyAt start = ephemeris.at(ingresses.front().first);
     for (std::size_t i = 1; i < ingresses.size(); ++i) {
-        const SkyAt end(ingresses[i].first);
-        VoidOfCourse period = voidOfSign(start, end);
+        const SkyAt end = ephemeris.at(ingresses[i].first);
+        VoidOfCourse period = voidOfSign(ephemeris, start, end);
         if (period.start < to && period.end > from) {
             periods.push_back(period);
         }

@@ -1,11 +1,12 @@
-// Apparent places of date from ERFA's compact theories (accurate to a few arcseconds over
-// 1900-2100 for the Moon, the Sun and the inner planets, a little worse for Jupiter and Saturn),
-// taken to the ecliptic and true equinox of date with light time and annual aberration.
+// Apparent places of date, with light time and the annual aberration. The Moon's theory is ERFA's
+// (ELP-2000/82 as Meeus truncates it, a few arcseconds); the Earth's and the planets' VSOP87,
+// truncated to some 0.5"; precession and nutation are ERFA's IAU 2006 and 2000B models.
 #include "sky_places.h"
 
 #include "astro_time.h"
 #include "orvaline/sun_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <erfa.h>
 #include <erfam.h>
@@ -14,36 +15,54 @@ namespace orvaline::astro {
 
 namespace {
 
-constexpr double earthMoonMassRatio = 81.300568;
 constexpr double lightDaysPerAu = 1.0 / ERFA_DC;
+// The Sun's mass as Gauss's constant sets it, and the masses of the Earth and the Moon together
+// and of the planets in parts of it (IAU 1976), for the two-body orbits.
+constexpr double gaussGm = 0.01720209895 * 0.01720209895;
+constexpr std::array<double, 6> sunMassOverBody{328900.56, 6023600.0, 408523.71,
+                                                3098708.0, 1047.3486, 3497.898};
+constexpr double earthMoonMassRatio = 81.30056;
+// Beyond this many days from the instant their orbits start at, the planets' pulls on one
+// another would begin to tell (some 0.1" at ten days).
+constexpr double orbitDays = 10.0;
+constexpr double nutationStep = 2.0;
 
-int plan94Number(Planet planet) {
+constexpr std::size_t earthMoon = 0;
+
+std::size_t bodyIndex(Planet planet) {
     switch (planet) {
     case Planet::Mercure:
         return 1;
     case Planet::Venus:
         return 2;
     case Planet::Mars:
-        return 4;
+        return 3;
     case Planet::Jupiter:
-        return 5;
+        return 4;
     case Planet::Saturne:
-        return 6;
+        return 5;
     case Planet::Soleil:
     case Planet::Lune:
         break;
     }
-    return 0;
+    return earthMoon;
 }
 
-void rotated(const double matrix[3][3], const double v[3], double out[3]) {
-    for (int i = 0; i < 3; ++i) {
-        out[i] = matrix[i][0] * v[0] + matrix[i][1] * v[1] + matrix[i][2] * v[2];
-    }
+const vsop87::Body& vsopBody(std::size_t index) {
+    constexpr std::array<const vsop87::Body*, 6> bodies{&vsop87::earth,   &vsop87::mercury,
+                                                        &vsop87::venus,   &vsop87::mars,
+                                                        &vsop87::jupiter, &vsop87::saturn};
+    return *bodies[index];
 }
 
-double length(const double v[3]) {
+double length(const std::array<double, 3>& v) {
     return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+vsop87::State moonState(double days) {
+    double pv[2][3];
+    eraMoon98(ERFA_DJ00, days, pv);
+    return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
 }
 
 } // namespace
@@ -57,74 +76,124 @@ double instantOfDynamicalDays(double days) {
     return tt - deltaTSeconds(tt - deltaTSeconds(tt));
 }
 
-SkyAt::SkyAt(double days) : days_(days) {
-    eraEcm06(ERFA_DJ00, days, eclipticOfDate_);
-    double nutationInObliquity = 0;
-    eraNut00b(ERFA_DJ00, days, &nutationInLongitude_, &nutationInObliquity);
-    eraMoon98(ERFA_DJ00, days, moon_);
-    // The Earth is the barycentre less the Moon's share of their separation.
-    double barycentre[2][3];
-    eraPlan94(ERFA_DJ00, days, 3, barycentre);
-    for (int k = 0; k < 2; ++k) {
-        for (int i = 0; i < 3; ++i) {
-            earth_[k][i] = barycentre[k][i] - moon_[k][i] / (1.0 + earthMoonMassRatio);
-        }
-    }
+SkyAt Ephemeris::at(double days) {
+    return {*this, days};
 }
 
-SkyPlace SkyAt::ofDate(const double position[3], const double velocity[3]) const {
-    double p[3];
-    double v[3];
-    rotated(eclipticOfDate_, position, p);
-    rotated(eclipticOfDate_, velocity, v);
+vsop87::State Ephemeris::heliocentric(std::size_t body, double days) {
+    if (!hasOrbits_ || std::abs(days - orbitsDays_) > orbitDays) {
+        hasOrbits_ = true;
+        orbitsDays_ = days;
+        planetSet_.fill(false);
+    }
+    if (!planetSet_[body]) {
+        planetSet_[body] = true;
+        orbits_[body] = vsop87::heliocentricState(vsopBody(body), orbitsDays_);
+        if (body == earthMoon) {
+            // VSOP87 follows the Earth; the barycentre is what moves on a Keplerian orbit.
+            const vsop87::State moon = moonState(orbitsDays_);
+            for (std::size_t i = 0; i < 3; ++i) {
+                orbits_[body].position[i] += moon.position[i] / (1.0 + earthMoonMassRatio);
+                orbits_[body].velocity[i] += moon.velocity[i] / (1.0 + earthMoonMassRatio);
+            }
+        }
+    }
+    return vsop87::keplerMoved(orbits_[body], gaussGm * (1.0 + 1.0 / sunMassOverBody[body]),
+                               days - orbitsDays_);
+}
+
+double Ephemeris::nutationInLongitude(double days) {
+    const double below = std::floor(days / nutationStep) * nutationStep;
+    const auto nodeValue = [this](double node) {
+        const auto found = std::find_if(nutation_.begin(), nutation_.end(),
+                                        [node](const auto& entry) { return entry.first == node; });
+        if (found != nutation_.end()) {
+            return found->second;
+        }
+        double longitude = 0;
+        double obliquity = 0;
+        eraNut00b(ERFA_DJ00, node, &longitude, &obliquity);
+        nutation_.emplace_back(node, longitude);
+        return longitude;
+    };
+    const double lower = nodeValue(below);
+    const double upper = nodeValue(below + nutationStep);
+    return lower + (upper - lower) * (days - below) / nutationStep;
+}
+
+SkyAt::SkyAt(Ephemeris& ephemeris, double days)
+    : ephemeris_(&ephemeris), days_(days), moon_(moonState(days)) {
+    eraEcm06(ERFA_DJ00, days, eclipticOfDate_);
+    nutationInLongitude_ = ephemeris.nutationInLongitude(days);
+}
+
+const vsop87::State& SkyAt::earth() const {
+    if (!hasEarth_) {
+        hasEarth_ = true;
+        earth_ = ephemeris_->heliocentric(earthMoon, days_);
+        for (std::size_t i = 0; i < 3; ++i) {
+            earth_.position[i] -= moon_.position[i] / (1.0 + earthMoonMassRatio);
+            earth_.velocity[i] -= moon_.velocity[i] / (1.0 + earthMoonMassRatio);
+        }
+    }
+    return earth_;
+}
+
+SkyPlace SkyAt::ofDate(const std::array<double, 3>& position,
+                       const std::array<double, 3>& velocity) const {
+    std::array<double, 3> p{};
+    std::array<double, 3> v{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            p[i] += eclipticOfDate_[i][j] * position[j];
+            v[i] += eclipticOfDate_[i][j] * velocity[j];
+        }
+    }
     SkyPlace place;
     place.longitude = normalizedDegrees(degrees(std::atan2(p[1], p[0]) + nutationInLongitude_));
     place.rate = degrees((p[0] * v[1] - p[1] * v[0]) / (p[0] * p[0] + p[1] * p[1]));
-    for (int i = 0; i < 3; ++i) {
-        place.vector[i] = position[i];
-    }
+    place.vector = position;
     return place;
 }
 
 // The direction seen from the Earth as it moves round the Sun (its heliocentric velocity stands
 // for the barycentric one: they differ by some 13 m/s, a hundredth of an arcsecond here).
-SkyPlace SkyAt::aberrated(const double position[3], const double velocity[3]) const {
+SkyPlace SkyAt::aberrated(const std::array<double, 3>& position,
+                          const std::array<double, 3>& velocity) const {
+    const vsop87::State& earth = this->earth();
     const double distance = length(position);
     double direction[3];
-    for (int i = 0; i < 3; ++i) {
-        direction[i] = position[i] / distance;
-    }
     double earthVelocity[3];
-    for (int i = 0; i < 3; ++i) {
-        earthVelocity[i] = earth_[1][i] * lightDaysPerAu;
+    for (std::size_t i = 0; i < 3; ++i) {
+        direction[i] = position[i] / distance;
+        earthVelocity[i] = earth.velocity[i] * lightDaysPerAu;
     }
-    const double speed = length(earthVelocity);
+    const double speed =
+        std::sqrt(earthVelocity[0] * earthVelocity[0] + earthVelocity[1] * earthVelocity[1] +
+                  earthVelocity[2] * earthVelocity[2]);
     double seen[3];
-    eraAb(direction, earthVelocity, length(earth_[0]), std::sqrt(1.0 - speed * speed), seen);
-    for (double& coordinate : seen) {
-        coordinate *= distance;
-    }
-    return ofDate(seen, velocity);
+    eraAb(direction, earthVelocity, length(earth.position), std::sqrt(1.0 - speed * speed), seen);
+    return ofDate({seen[0] * distance, seen[1] * distance, seen[2] * distance}, velocity);
 }
 
 // The Moon and the Earth move round the Sun together, so that the annual aberration of the Moon
 // cancels the part of its light time due to that common motion: what remains is the light time
 // of the Moon's own motion round the Earth, some 0.7".
 SkyPlace SkyAt::moon() const {
-    const double lightTime = length(moon_[0]) * lightDaysPerAu;
-    double seen[3];
-    for (int i = 0; i < 3; ++i) {
-        seen[i] = moon_[0][i] - moon_[1][i] * lightTime;
+    const double lightTime = length(moon_.position) * lightDaysPerAu;
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        seen[i] = moon_.position[i] - moon_.velocity[i] * lightTime;
     }
-    return ofDate(seen, moon_[1]);
+    return ofDate(seen, moon_.velocity);
 }
 
 // The Sun moves so little in the 8 minutes its light takes (a few km about the barycentre) that
 // its geometric place serves, aberrated.
 SkyPlace SkyAt::sun() const {
-    const double position[3] = {-earth_[0][0], -earth_[0][1], -earth_[0][2]};
-    const double velocity[3] = {-earth_[1][0], -earth_[1][1], -earth_[1][2]};
-    return aberrated(position, velocity);
+    const vsop87::State& earth = this->earth();
+    return aberrated({-earth.position[0], -earth.position[1], -earth.position[2]},
+                     {-earth.velocity[0], -earth.velocity[1], -earth.velocity[2]});
 }
 
 SkyPlace SkyAt::place(Planet planet) const {
@@ -134,31 +203,32 @@ SkyPlace SkyAt::place(Planet planet) const {
     if (planet == Planet::Soleil) {
         return sun();
     }
-    double heliocentric[2][3];
-    eraPlan94(ERFA_DJ00, days_, plan94Number(planet), heliocentric);
+    const vsop87::State& earth = this->earth();
+    const vsop87::State heliocentric = ephemeris_->heliocentric(bodyIndex(planet), days_);
     // Where the planet was when the light left it, the light time taken from the distance found
     // the round before; the planet moves along its velocity meanwhile (its path bends by some
     // metres in an hour).
-    double position[3];
+    std::array<double, 3> position{};
     double lightTime = 0;
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 3; ++i) {
-            position[i] = heliocentric[0][i] - heliocentric[1][i] * lightTime - earth_[0][i];
+        for (std::size_t i = 0; i < 3; ++i) {
+            position[i] =
+                heliocentric.position[i] - heliocentric.velocity[i] * lightTime - earth.position[i];
         }
         lightTime = length(position) * lightDaysPerAu;
     }
-    double velocity[3];
-    for (int i = 0; i < 3; ++i) {
-        velocity[i] = heliocentric[1][i] - earth_[1][i];
+    std::array<double, 3> velocity{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        velocity[i] = heliocentric.velocity[i] - earth.velocity[i];
     }
     return aberrated(position, velocity);
 }
 
 double illuminatedFraction(const SkyPlace& moon, const SkyPlace& sun) {
     // The phase angle at the Moon, between the Earth and the Sun.
-    double toEarth[3];
-    double toSun[3];
-    for (int i = 0; i < 3; ++i) {
+    std::array<double, 3> toEarth{};
+    std::array<double, 3> toSun{};
+    for (std::size_t i = 0; i < 3; ++i) {
         toEarth[i] = -moon.vector[i];
         toSun[i] = sun.vector[i] - moon.vector[i];
     }

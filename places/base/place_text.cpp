@@ -1,6 +1,7 @@
-// See place_text.h. Built into the places library and into the place-table converter.
+// How a place and a point on the Earth are written: one spelling for the list and the summary.
 #include "base/place_text.h"
 
+#include "base/engine_text.h"
 #include "orvaline/time_text.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ QString placeLabel(QStringView name, QStringView region, QStringView country) {
 
 QString coordinateText(double degrees, CoordinateAxis axis, int decimals) {
     const double size = std::fabs(degrees);
-    QString text = decimals < 0 ? QString::fromStdU16String(formatClockNumber(size))
+    QString text = decimals < 0 ? toQString(formatClockNumber(size))
                                 : QString::number(size, 'f', decimals).replace(u'.', u',');
     text += QStringLiteral("\u00b0 ");
     if (axis == CoordinateAxis::Latitude) {
@@ -29,6 +30,11 @@ QString coordinateText(double degrees, CoordinateAxis axis, int decimals) {
         text += degrees < 0 ? u'O' : u'E';
     }
     return text;
+}
+
+QString coordinatesText(double north, double east) {
+    return coordinateText(north, CoordinateAxis::Latitude) + QStringLiteral(", ") +
+           coordinateText(east, CoordinateAxis::Longitude);
 }
 
 } // namespace orvaline

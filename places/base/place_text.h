@@ -18,5 +18,7 @@ enum class CoordinateAxis { Latitude, Longitude };
 // "45,76° N", "0,79° O" (French writes O for ouest): the value without its sign, a comma before
 // the fraction. decimals < 0 writes as many digits as the value has, as the fields show it.
 QString coordinateText(double degrees, CoordinateAxis axis, int decimals = -1);
+// "45,76° N, 4,84° E": a point that is no known place.
+QString coordinatesText(double north, double east);
 
 } // namespace orvaline

@@ -1,6 +1,8 @@
 // See text_fold.h.
 #include "base/text_fold.h"
 
+#include "base/engine_text.h"
+
 #include <QChar>
 #include <algorithm>
 #include <array>
@@ -97,7 +99,7 @@ public:
         if (current_.empty()) {
             return true;
         }
-        words_.append(QString::fromUtf16(current_.data(), static_cast<qsizetype>(current_.size())));
+        words_.append(toQString(current_));
         current_.clear();
         return maxWords_ < 0 || words_.size() <= maxWords_;
     }

@@ -7,8 +7,10 @@
 #include "base/text_fold.h"
 #include "orvaline/rulers.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/hour_event_texts.h"
 #include "requests/planet_hour_texts.h"
+#include "zones/time_zone_catalog.h"
 
 #include <QCryptographicHash>
 #include <QTimeZone>
@@ -91,7 +93,7 @@ QByteArray placeKey(const ComputedPlace& place) {
                             .arg(place.name)
                             .arg(place.where.latitudeDegrees, 0, 'f', 4)
                             .arg(place.where.longitudeDegrees, 0, 'f', 4)
-                            .arg(QString::fromUtf8(place.zone.id()));
+                            .arg(zoneIdText(place.zone));
     return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
 }
 
@@ -116,9 +118,8 @@ QString description(const CalendarExport& file, const FoundHour& hour) {
     QString text =
         QStringLiteral("Jour plan\u00e9taire du %1 %2 (jour %3)")
             .arg(weekdayText(hour.weekday), dateText(hour.day), ofPlanet(dayRuler(hour.weekday)));
-    text +=
-        QStringLiteral("\n%1, %2 (%3)")
-            .arg(hourInSideText(hour), hourSpanText(hour), QString::fromUtf8(file.place.zone.id()));
+    text += QStringLiteral("\n%1, %2 (%3)")
+                .arg(hourInSideText(hour), hourSpanText(hour), zoneIdText(file.place.zone));
     if (file.moonText) {
         const QString moon = file.moonText(hour.startInstant);
         if (!moon.isEmpty()) {

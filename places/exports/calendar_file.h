@@ -2,9 +2,9 @@
 // for each hour, its instants in UTC so that no calendar moves them at a clock change.
 #pragma once
 
+#include "hours/computed_place.h"
 #include "hours/planet_hour_search.h"
 #include "orvaline/planet.h"
-#include "requests/city_request.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,8 @@
 // One single-shot timer, aimed at the next thing that changes on screen. The countdown's minutes
 // end exactly on the hour's end, so one wake-up a minute serves both; the minute ticks take a
-// coarse timer, and the boundary a precise one, so that the highlight never moves early.
+// coarse timer, and the boundary a precise one, so that the highlight never moves early. The timer
+// runs on a clock that no one sets: a set clock or a resume is learnt from the watch, never waited
+// for.
 #include "hours/hour_follower.h"
 
 #include "hours/system_clock.h"
@@ -19,17 +21,23 @@ constexpr qint64 longestWaitMs = qint64{6} * 3600 * 1000;
 } // namespace
 
 HourFollower::HourFollower(QObject* parent)
-    : QObject(parent), clock_(std::make_shared<SystemClock>()), timer_(new QTimer(this)) {
+    : QObject(parent), clock_(std::make_shared<SystemClock>()), timer_(new QTimer(this)),
+      watch_(new ClockChangeWatch(this)) {
     timer_->setObjectName(QStringLiteral("wakeUp"));
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &HourFollower::wake);
+    watch_->setObjectName(QStringLiteral("clockChangeWatch"));
+    connect(watch_, &ClockChangeWatch::changed, this, &HourFollower::clockChanged);
 }
 
 void HourFollower::setClock(std::shared_ptr<const Clock> clock) {
     clock_ = std::move(clock);
 }
 
+// The system is watched only once something follows the time: a program that only shows typed
+// tables never asks the system bus.
 void HourFollower::followNow(const ComputedPlace& place) {
+    watch_->watchSystem();
     mode_ = Mode::Now;
     place_ = place;
     running_ = {};
@@ -37,6 +45,7 @@ void HourFollower::followNow(const ComputedPlace& place) {
 }
 
 void HourFollower::watchTable(const ComputedPlace& place, QDate date, const SkyHourTable& sky) {
+    watch_->watchSystem();
     mode_ = Mode::Table;
     place_ = place;
     running_ = {};
@@ -56,10 +65,16 @@ void HourFollower::setPaused(bool paused) {
         return;
     }
     paused_ = paused;
-    if (paused_) {
-        timer_->stop();
-    } else if (isActive()) {
-        // Hours or days may have passed: the day is looked for again.
+    if (isActive()) {
+        // Aimed again, at the hour's end or at the next minute; on resuming the day is looked for
+        // again, as a wake-up may have been missed.
+        reckon(clock_->now(), !paused_);
+    }
+}
+
+// The wall clock jumped, or the machine slept: whatever was aimed at may lie anywhere now.
+void HourFollower::clockChanged() {
+    if (isActive()) {
         reckon(clock_->now(), true);
     }
 }
@@ -85,9 +100,12 @@ void HourFollower::reckon(const QDateTime& instant, bool findAgain) {
         if (findAgain || !(withinDay || withinTable)) {
             const QDate before = running_.date;
             const bool hadTable = running_.sky.verdict == SunDayVerdict::Found && before.isValid();
+            // A date on which the Sun rises twice holds two planetary days.
+            const QDateTime sunriseBefore = running_.sky.sunrise;
             running_ = findRunningHour(place_.where, place_.zone, instant);
             newDay = running_.date != before ||
-                     hadTable != (running_.sky.verdict == SunDayVerdict::Found);
+                     hadTable != (running_.sky.verdict == SunDayVerdict::Found) ||
+                     (hadTable && running_.sky.sunrise != sunriseBefore);
         } else {
             running_ = runningHourIn(running_.sky, running_.date, instant);
         }
@@ -99,14 +117,14 @@ void HourFollower::reckon(const QDateTime& instant, bool findAgain) {
     minutesLeft_ = running_.found
                        ? static_cast<int>((instant.msecsTo(running_.end) + minuteMs - 1) / minuteMs)
                        : 0;
-    if (!paused_) {
-        aimAtNextEvent(instant);
-    }
+    aimAtNextEvent(instant);
     emit changed(newDay);
 }
 
 void HourFollower::aimAtNextEvent(const QDateTime& instant) {
-    if (running_.found) {
+    if (running_.found && paused_) {
+        aimAt(running_.end, Qt::PreciseTimer);
+    } else if (running_.found) {
         // The countdown shows minutes rounded up: it changes at whole minutes before the end.
         const QDateTime tick = running_.end.addMSecs(-(minutesLeft_ - 1) * minuteMs);
         aimAt(tick, minutesLeft_ == 1 ? Qt::PreciseTimer : Qt::CoarseTimer);

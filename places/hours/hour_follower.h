@@ -1,12 +1,14 @@
 // Follows the planetary hour that runs now at one place: after "Maintenant", from day to day; for
 // a table the user asked for, while the present lies within it. It wakes only for what changes on
-// screen (the next minute of the countdown, the next boundary), never while the main window is
-// minimised, and reckons everything from the clock's UTC instant.
+// screen (the next minute of the countdown, the next boundary; while the main window is minimised,
+// only the hour's end), reckons everything from the clock's UTC instant, and again at once when
+// the clock is set or the machine wakes.
 #pragma once
 
 #include "hours/clock.h"
+#include "hours/clock_change_watch.h"
+#include "hours/computed_place.h"
 #include "hours/running_hour.h"
-#include "requests/city_request.h"
 
 #include <QObject>
 #include <QTimer>
@@ -32,8 +34,10 @@ public:
     // That day's table only: its running hour while the present lies within it.
     void watchTable(const ComputedPlace& place, QDate date, const SkyHourTable& sky);
     void stop();
-    // While paused nothing wakes; on resuming, all is brought up to date at once.
+    // While paused (the main window minimised) no minute ticks: only the hour's end wakes, once,
+    // for a title that stays true without them. On resuming, all is brought up to date at once.
     void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
 
     bool isActive() const { return mode_ != Mode::Off; }
     bool followsNow() const { return mode_ == Mode::Now; }
@@ -46,6 +50,8 @@ public:
     QDateTime nextWakeUp() const { return timer_->isActive() ? aimedAt_ : QDateTime(); }
     // The present on the clock it follows, for whatever else starts from now.
     QDateTime now() const { return clock_->now(); }
+    // What tells it that the present jumped; it watches the system from the first following on.
+    ClockChangeWatch* clockChangeWatch() const { return watch_; }
 
 signals:
     // After every reckoning. newDay: another planetary day (or day without one) is followed,
@@ -56,12 +62,14 @@ private:
     enum class Mode { Off, Now, Table };
 
     void wake();
+    void clockChanged();
     void reckon(const QDateTime& instant, bool findAgain);
     void aimAtNextEvent(const QDateTime& instant);
     void aimAt(const QDateTime& event, Qt::TimerType type);
 
     std::shared_ptr<const Clock> clock_;
     QTimer* timer_ = nullptr; // "wakeUp"
+    ClockChangeWatch* watch_ = nullptr;
     Mode mode_ = Mode::Off;
     bool paused_ = false;
     ComputedPlace place_;

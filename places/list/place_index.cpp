@@ -211,10 +211,6 @@ void PlaceIndex::setHomeCountry(const QString& country) {
     }
 }
 
-QString PlaceIndex::homeCountry() const {
-    return homeCountryName_;
-}
-
 // The typed words, and per word the qualifiers (regions, countries, departments) one of whose
 // words it begins.
 struct PlaceIndex::Query {

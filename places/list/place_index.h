@@ -53,7 +53,6 @@ public:
 
     // The user's country, as the places name it ("France", "Canada"); its places rank first.
     void setHomeCountry(const QString& country);
-    QString homeCountry() const;
 
 private:
     struct WordRef {

@@ -3,6 +3,7 @@
 
 #include "hours/sky_hour_table.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 
 #include <QDate>
 

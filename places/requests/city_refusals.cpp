@@ -2,14 +2,11 @@
 // are cut to a length that a message box can show.
 #include "requests/city_refusals.h"
 
-#include "base/place_text.h"
 #include "hours/sky_hour_table.h"
-#include "zones/coordinate_fields.h"
-#include "zones/local_clock.h"
+#include "requests/date_texts.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <cmath>
 
 namespace orvaline {
 
@@ -100,10 +97,9 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
     const QString where = atPlace(placeName);
     switch (sky.verdict) {
     case SunDayVerdict::SunStaysDown:
-        return QStringLiteral("%1, le soleil ne se l\u00e8ve pas le %2.")
-            .arg(where, dateText(date));
     case SunDayVerdict::SunStaysUp:
-        return QStringLiteral("%1, le soleil ne se couche pas le %2.").arg(where, dateText(date));
+        return QStringLiteral("%1, %2 le %3.")
+            .arg(where, noHourReason(sky.verdict), dateText(date));
     case SunDayVerdict::NoSunset:
         return QStringLiteral(
                    "%1, le soleil se l\u00e8ve le %2 \u00e0 %3 mais ne se couche pas dans "
@@ -119,30 +115,19 @@ QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDa
     return {};
 }
 
-QString coordinatesText(double north, double east) {
-    return coordinateText(north, CoordinateAxis::Latitude) + QStringLiteral(", ") +
-           coordinateText(east, CoordinateAxis::Longitude);
-}
-
-QString clockText(const QDateTime& instant) {
-    const std::optional<HourBoundary> shown = localClockBoundary(
-        static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0, instant.timeZone());
-    return shown ? clockText(*shown) : QString();
-}
-
-QString clockText(const HourBoundary& boundary) {
-    return QStringLiteral("%1 h %2")
-        .arg(static_cast<int>(boundary.hour.numericValue()))
-        .arg(static_cast<int>(boundary.minute.numericValue()), 2, 10, QLatin1Char('0'));
-}
-
-QString dateText(QDate date) {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QString weekdayText(Weekday weekday) {
-    const std::u16string_view name = weekdayName(weekday);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toLower();
+QString noHourReason(SunDayVerdict verdict) {
+    switch (verdict) {
+    case SunDayVerdict::SunStaysUp:
+    case SunDayVerdict::NoSunset:
+        return QStringLiteral("le soleil ne se couche pas");
+    case SunDayVerdict::SunStaysDown:
+        return QStringLiteral("le soleil ne se l\u00e8ve pas");
+    case SunDayVerdict::NoNextSunrise:
+        return QStringLiteral("le soleil ne se l\u00e8ve plus apr\u00e8s son coucher");
+    case SunDayVerdict::Found:
+        break;
+    }
+    return {};
 }
 
 } // namespace orvaline

@@ -1,19 +1,15 @@
-// The French texts of a refused press in the city window, and the pieces of text they share with
-// its summary line and the hours a search finds: a quoted user text, a date, a weekday, a clock
-// time, a point's coordinates.
+// The French texts of a refused press in the city window, and a user's text as they quote it.
 #pragma once
 
-#include "orvaline/weekday.h"
+#include "orvaline/sun_events.h"
 
 #include <QString>
 #include <QStringList>
 
 class QDate;
-class QDateTime;
 
 namespace orvaline {
 
-struct HourBoundary;
 struct SkyHourTable;
 
 // A user's text as a message quotes it: between guillemets, on one line, and cut with "…"
@@ -38,15 +34,8 @@ QString skippedDateMessage(QDate date, const QString& zoneId);
 
 // Why the sky gives no table for that day; an empty place name stands for the typed coordinates.
 QString skyRefusalMessage(const SkyHourTable& sky, const QString& placeName, QDate date);
-
-// "45,76° N, 4,84° E": a point that is no known place.
-QString coordinatesText(double north, double east);
-// "5 h 47": the local clock time of an instant, rounded as the main window's cells are.
-QString clockText(const QDateTime& instant);
-QString clockText(const HourBoundary& boundary);
-// "21/06/2027"
-QString dateText(QDate date);
-// "vendredi": a weekday inside a line, in lower case as French writes it there.
-QString weekdayText(Weekday weekday);
+// Why a day of that verdict has no planetary hours, as a line goes on after a comma: "le soleil
+// ne se couche pas"; empty when Found.
+QString noHourReason(SunDayVerdict verdict);
 
 } // namespace orvaline

@@ -2,9 +2,12 @@
 // asks the sky last: each refusal names the first field to change.
 #include "requests/city_request.h"
 
+#include "base/place_text.h"
 #include "list/place_index.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "zones/coordinate_fields.h"
+#include "zones/local_midnight.h"
 #include "zones/time_zone_catalog.h"
 
 #include <QRegularExpression>
@@ -21,7 +24,8 @@ CityPlace refused(const QString& message) {
 
 CityPlace namedPlace(const Place& place) {
     // The list's ids are current ones, checked against Qt when the list was built: no catalog of
-    // old names and links is needed to read them.
+    // old names and links is needed to read them. A system whose tz database is older than the
+    // build's may still lack one.
     const QTimeZone zone(place.timeZoneId.toUtf8());
     if (!zone.isValid()) {
         return refused(unknownTimeZoneMessage(place.timeZoneId, {}));
@@ -102,10 +106,7 @@ CityDate readCityDate(QStringView text) {
     const int year = parts.capturedView(3).toInt();
     const QDate date(year, month, day);
     if (!date.isValid()) {
-        result.refusal = nonexistentDateMessage(QStringLiteral("%1/%2/%3")
-                                                    .arg(day, 2, 10, QLatin1Char('0'))
-                                                    .arg(month, 2, 10, QLatin1Char('0'))
-                                                    .arg(year, 4, 10, QLatin1Char('0')));
+        result.refusal = nonexistentDateMessage(dateText(day, month, year));
         return result;
     }
     if (date < firstSkyDate() || date > lastSkyDate()) {
@@ -131,15 +132,30 @@ CityRequest readCityRequest(const CityPlaceFields& fields, QStringView typedDate
     }
     request.date = date.date;
     request.sky = computeSkyHourTable(request.place.where, request.place.zone, request.date);
-    if (request.sky.refused) {
-        // Not met with a date read above and a zone read from the tz database.
-        request.refusal = unreadableDateMessage(typedDate.toString());
-    } else if (request.sky.dateSkipped) {
-        request.refusal =
-            skippedDateMessage(request.date, QString::fromUtf8(request.place.zone.id()));
+    if (request.sky.dateSkipped) {
+        request.refusal = skippedDateMessage(request.date, zoneIdText(request.place.zone));
     } else if (request.sky.verdict != SunDayVerdict::Found) {
         request.refusal = skyRefusalMessage(
             request.sky, request.place.place ? request.place.placeName : QString(), request.date);
+    }
+    return request;
+}
+
+SearchRequest readSearchRequest(const CityPlaceFields& fields, QStringView typedDate,
+                                bool fromPresent, const PlaceIndex& places) {
+    SearchRequest request;
+    request.place = readCityPlace(fields, places);
+    if (!request.place.refusal.isEmpty() || fromPresent) {
+        request.refusal = request.place.refusal;
+        return request;
+    }
+    const CityDate date = readCityDate(typedDate);
+    if (!date.refusal.isEmpty()) {
+        request.refusal = date.refusal;
+    } else if (!localDateStart(date.date, request.place.zone)) {
+        request.refusal = skippedDateMessage(date.date, zoneIdText(request.place.zone));
+    } else {
+        request.firstDay = date.date;
     }
     return request;
 }

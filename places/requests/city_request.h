@@ -3,6 +3,7 @@
 // gives, or the refusal and the French message that says why.
 #pragma once
 
+#include "hours/computed_place.h"
 #include "hours/sky_hour_table.h"
 #include "orvaline/sun_events.h"
 
@@ -20,14 +21,6 @@ struct CityPlaceFields {
     QString ville, latitude, longitude, fuseau;
     const Place* picked = nullptr; // the place whose fields the user last took
     QString pickedText;            // what "Ville" held then
-};
-
-// What "Maintenant", a table's follower and "Chercher" compute for: an accepted place's name as
-// the summary gives it, its point and its clock.
-struct ComputedPlace {
-    QString name;
-    GeoPosition where;
-    QTimeZone zone;
 };
 
 struct CityPlace {
@@ -63,5 +56,17 @@ struct CityRequest {
 // The whole press: the place, then the date, then the sky of that day there.
 CityRequest readCityRequest(const CityPlaceFields& fields, QStringView typedDate,
                             const PlaceIndex& places);
+
+struct SearchRequest {
+    QString refusal; // the first refusal met, place before date; empty when accepted
+    CityPlace place;
+    QDate firstDay; // the day the search begins with; invalid when it begins at the present
+};
+
+// A press on "Chercher": the place, then, unless the search begins at the present, the date. A
+// day without a table is no refusal, since the search passes over it and says so; a day the
+// zone's calendar skipped is.
+SearchRequest readSearchRequest(const CityPlaceFields& fields, QStringView typedDate,
+                                bool fromPresent, const PlaceIndex& places);
 
 } // namespace orvaline

@@ -5,6 +5,7 @@
 #include "base/engine_text.h"
 #include "hours/planet_hour_search.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/planet_hour_texts.h"
 
 namespace orvaline {
@@ -34,6 +35,23 @@ QString hourInSideText(const FoundHour& hour) {
 
 QString hourSpanText(const FoundHour& hour) {
     return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
+}
+
+QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late) {
+    QString text = planetHourAtPlace(planet, placeName);
+    if (minutesBefore > 0) {
+        text += QStringLiteral(" dans %1 min").arg(minutesBefore);
+    }
+    if (late) {
+        text += QStringLiteral(" (alerte en retard)");
+    }
+    return text;
+}
+
+QString alertBody(const FoundHour& hour) {
+    return QStringLiteral("%1, %2 %3, %4")
+        .arg(hourInSideText(hour), weekdayText(hour.weekday), dateText(hour.day),
+             hourSpanText(hour));
 }
 
 } // namespace orvaline

@@ -25,4 +25,12 @@ QString hourInSideText(const FoundHour& hour);
 // "de 8 h 44 à 9 h 26" on the place's clock.
 QString hourSpanText(const FoundHour& hour);
 
+// A desktop alert's summary: "Heure de Vénus à Lyon" at the hour's start, "Heure de Vénus à Lyon
+// dans 5 min" before it, and " (alerte en retard)" after either when the machine slept through
+// its moment.
+QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late);
+
+// "1re heure du jour, vendredi 01/01/2027, de 8 h 44 à 9 h 26": the planetary day's date.
+QString alertBody(const FoundHour& hour);
+
 } // namespace orvaline

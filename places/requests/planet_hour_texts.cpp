@@ -5,6 +5,7 @@
 #include "hours/planet_hour_search.h"
 #include "hours/sky_hour_table.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 
 namespace orvaline {
 

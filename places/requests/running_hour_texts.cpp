@@ -6,29 +6,12 @@
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/hour_event_texts.h"
 #include "requests/planet_hour_texts.h"
+#include "requests/program_name.h"
 
 namespace orvaline {
-
-namespace {
-
-QString noHourReason(const RunningHour& running) {
-    switch (running.sky.verdict) {
-    case SunDayVerdict::SunStaysUp:
-    case SunDayVerdict::NoSunset:
-        return QStringLiteral("le soleil ne se couche pas");
-    case SunDayVerdict::SunStaysDown:
-        return QStringLiteral("le soleil ne se l\u00e8ve pas");
-    case SunDayVerdict::NoNextSunrise:
-        return QStringLiteral("le soleil ne se l\u00e8ve plus apr\u00e8s son coucher");
-    case SunDayVerdict::Found:
-        break;
-    }
-    return {};
-}
-
-} // namespace
 
 QString hourOfPlanet(Planet planet) {
     return QStringLiteral("heure ") + ofPlanet(planet);
@@ -44,28 +27,37 @@ QString timeLeftText(int minutesLeft) {
 }
 
 QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft) {
-    return QStringLiteral("Orvaline \u2014 %1 \u2014 %2, %3")
-        .arg(placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
+    return QStringLiteral("%1 \u2014 %2 \u2014 %3, %4")
+        .arg(programName(), placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
+}
+
+QString untilText(const RunningHour& running) {
+    // The end as the table's next cell shows it.
+    const auto& side = isNightHour(running.hour) ? running.sky.table.nightBoundaries
+                                                 : running.sky.table.dayBoundaries;
+    const HourBoundary& ends = side[static_cast<std::size_t>(hourOrdinal(running.hour))];
+    return QStringLiteral("jusqu'\u00e0 ") + clockText(ends);
+}
+
+QString runningHourUntilTitle(const QString& placeName, const RunningHour& running) {
+    return QStringLiteral("Orvaline \u2014 %1 \u2014 %2 %3")
+        .arg(placeName, hourOfPlanet(running.planet), untilText(running));
 }
 
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId) {
     if (running.sky.verdict != SunDayVerdict::Found) {
         return QStringLiteral("%1 : pas d'heures plan\u00e9taires aujourd'hui en ce lieu, %2 (%3)")
-            .arg(tableCaption(running.sky, placeName, running.date), noHourReason(running), zoneId);
+            .arg(tableCaption(running.sky, placeName, running.date),
+                 noHourReason(running.sky.verdict), zoneId);
     }
     QString line = summaryLine(running.sky, placeName, running.date, zoneId);
     if (running.found) {
         const bool night = isNightHour(running.hour);
-        const int ordinal = hourOrdinal(running.hour);
-        // The end as the table's next cell shows it.
-        const auto& side =
-            night ? running.sky.table.nightBoundaries : running.sky.table.dayBoundaries;
-        const HourBoundary& ends = side[static_cast<std::size_t>(ordinal)];
-        line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), jusqu'\u00e0 %4")
-                    .arg(hourOfPlanet(running.planet), hourOrdinalText(ordinal),
+        line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), %4")
+                    .arg(hourOfPlanet(running.planet), hourOrdinalText(hourOrdinal(running.hour)),
                          night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                         clockText(ends));
+                         untilText(running));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

@@ -1,5 +1,6 @@
 // The French texts that tell of the running planetary hour: what the city window's summary line
-// adds, and the main window's title while the hour is shown.
+// adds, and the main window's title while the hour is shown (counting down, or while the window is
+// minimised, in words that stay true without ticks).
 #pragma once
 
 #include "orvaline/planet.h"
@@ -18,6 +19,13 @@ QString timeLeftText(int minutesLeft);
 
 // "Orvaline — Pau — heure de Vénus, encore 23 min".
 QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft);
+
+// "jusqu'à 3 h 10": the running hour's end, as the table's next cell shows it. Found hours only.
+QString untilText(const RunningHour& running);
+
+// "Orvaline — Paris — heure de Vénus jusqu'à 14 h 37": true until the hour ends, however long no
+// one looks. Found hours only.
+QString runningHourUntilTitle(const QString& placeName, const RunningHour& running);
 
 // The summary line of the planetary day that the running hour belongs to, followed, while an
 // hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10"; or,

@@ -2,6 +2,7 @@
 // zone is taken only when its id is one of the tz database's.
 #include "zones/coordinate_fields.h"
 
+#include "base/engine_text.h"
 #include "orvaline/time_text.h"
 #include "zones/time_zone_catalog.h"
 
@@ -44,8 +45,7 @@ std::optional<QTimeZone> readTimeZone(const QString& text) {
 }
 
 QString degreesText(double degrees) {
-    const std::u16string text = formatClockNumber(degrees);
-    return QString::fromStdU16String(text);
+    return toQString(formatClockNumber(degrees));
 }
 
 } // namespace orvaline

@@ -77,6 +77,10 @@ TimeZoneCatalog::TimeZoneCatalog(const QStringList& offered, const QString& tzda
     }
 }
 
+QString zoneIdText(const QTimeZone& zone) {
+    return QString::fromUtf8(zone.id());
+}
+
 const TimeZoneCatalog& TimeZoneCatalog::system() {
     static const TimeZoneCatalog catalog(knownTimeZoneIds(),
                                          readText(QStringLiteral(ORVALINE_TZDATA_ZI_FILE)),

@@ -7,11 +7,16 @@
 #include <QStringList>
 #include <QStringView>
 
+class QTimeZone;
+
 namespace orvaline {
 
 // Longer than any id of the tz database (the longest, America/Argentina/ComodRivadavia, has 32
 // characters): a longer text names no zone.
 inline constexpr qsizetype longestZoneId = 64;
+
+// A zone's id as the program shows it: "Europe/Paris".
+QString zoneIdText(const QTimeZone& zone);
 
 class TimeZoneCatalog {
 public:

@@ -262,8 +262,10 @@ void TestHourTable::rulerTextsOfTheWeekday() {
     const PlanetaryHourTable table = computeHourTable(sunEntry("06", "30", "19", "00"), weekday);
     QVERIFY2(q(table.dayRulerText).startsWith(dayStart), qPrintable(q(table.dayRulerText)));
     QVERIFY2(q(table.nightRulerText).startsWith(nightStart), qPrintable(q(table.nightRulerText)));
-    QCOMPARE(q(table.dayRulerText), q(orvaline::rulerTexts(weekday).day));
-    QCOMPARE(q(table.nightRulerText), q(orvaline::rulerTexts(weekday).night));
+    // The rows are named after their weekday.
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    QCOMPARE(q(table.dayRulerText), oracle::dayRulerTextOf(name));
+    QCOMPARE(q(table.nightRulerText), oracle::nightRulerTextOf(name));
 }
 
 void TestHourTable::secondCalculationReplacesFirst() {
@@ -274,7 +276,7 @@ void TestHourTable::secondCalculationReplacesFirst() {
     QCOMPARE(shown(first.dayBoundaries), workedExample1Day);
     QCOMPARE(shown(second.dayBoundaries), workedExample2Day);
     QCOMPARE(shown(second.nightBoundaries), workedExample2Night);
-    QCOMPARE(q(second.dayRulerText), q(orvaline::rulerTexts(Weekday::Dimanche).day));
+    QCOMPARE(q(second.dayRulerText), oracle::soleilText());
     // The first table is a value of its own: the second calculation leaves it as it was.
     QCOMPARE(shown(first.nightBoundaries), workedExample1Night);
 }

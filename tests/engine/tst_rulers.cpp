@@ -102,7 +102,14 @@ void TestRulers::planetsOfTheHoursMatchTheTexts() {
     QFETCH(QString, day);
     QFETCH(QString, night);
     const orvaline::FirstRulers first = orvaline::firstRulers(weekday);
-    QCOMPARE(first.day, orvaline::dayRuler(weekday));
+    QCOMPARE(q(orvaline::planetName(orvaline::dayRuler(weekday))), day.section(u' ', 0, 0));
+    QCOMPARE(q(orvaline::planetName(first.day)), day.section(u' ', 0, 0));
+    QCOMPARE(q(orvaline::planetName(first.night)), night.section(u' ', 0, 0));
+    // Every hour of the 24, the night's after the day's.
+    const QStringList hours = (day + u' ' + night).split(u' ');
+    for (int hour = 0; hour < 24; ++hour) {
+        QCOMPARE(q(orvaline::planetName(orvaline::hourRuler(weekday, hour))), hours.value(hour));
+    }
     auto names = [](orvaline::Planet from) {
         QStringList names;
         for (const orvaline::Planet planet : orvaline::rulerSequence(from)) {

@@ -1,6 +1,7 @@
-// The verdict of a press on "Calculer" without the window: the place a row of field texts names,
-// the date as typed, the order of the refusals and their messages.
+// The verdict of a press on "Calculer" or "Chercher" without the window: the place a row of field
+// texts names, the date as typed, the order of the refusals and their messages.
 #include "list/place_index.h"
+#include "oracles.h"
 #include "requests/city_request.h"
 #include "zones/coordinate_fields.h"
 #include "zones/time_zone_catalog.h"
@@ -92,6 +93,8 @@ private slots:
     void refused_data();
     void refused();
     void offeredZoneReadWithoutTheCatalogue();
+    void searched_data();
+    void searched();
 };
 
 void TestCityRequest::accepted_data() {
@@ -208,7 +211,11 @@ void TestCityRequest::accepted() {
              qPrintable(QString::number(request.place.where.longitudeDegrees)));
     QCOMPARE(request.date, day);
     QCOMPARE(request.sky.verdict, SunDayVerdict::Found);
-    QVERIFY(!request.sky.table.dayRulerText.empty());
+    const QString weekday = oracle::weekdays().value(day.dayOfWeek() - 1);
+    QCOMPARE(QString::fromStdU16String(request.sky.table.dayRulerText),
+             oracle::dayRulerTextOf(weekday));
+    QCOMPARE(QString::fromStdU16String(request.sky.table.nightRulerText),
+             oracle::nightRulerTextOf(weekday));
 }
 
 void TestCityRequest::refused_data() {
@@ -331,6 +338,57 @@ void TestCityRequest::offeredZoneReadWithoutTheCatalogue() {
     QCOMPARE(TimeZoneCatalog::systemCanonicalId(u" europe/PARIS "), QStringLiteral("Europe/Paris"));
     QCOMPARE(TimeZoneCatalog::systemCanonicalId(u"Asia/Calcutta"), QStringLiteral("Asia/Kolkata"));
     QCOMPARE(TimeZoneCatalog::systemCanonicalId(u"Europe/Pari"), QString());
+}
+
+// "Chercher" reads the place as "Calculer" does, and the date only when the search does not
+// begin at the present; a day without a table is searched, not refused.
+void TestCityRequest::searched_data() {
+    addFieldColumns();
+    QTest::addColumn<bool>("fromPresent");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QDate>("firstDay");
+    const QString none;
+    const QString accepted;
+
+    QTest::newRow("town and date") << "Lyon" << none << none << none << "21/06/2027" << none
+                                   << false << accepted << QDate(2027, 6, 21);
+    QTest::newRow("place refused before the date")
+        << "Xyzzyq" << none << none << none << "21-06-2027" << none << false << noPlaceForXyz
+        << QDate();
+    QTest::newRow("place refused from the present too")
+        << "Xyzzyq" << none << none << none << "21/06/2027" << none << true << noPlaceForXyz
+        << QDate();
+    QTest::newRow("from the present the date is not read")
+        << "Lyon" << none << none << none << "21-06-2027" << none << true << accepted << QDate();
+    QTest::newRow("date unreadable")
+        << "Lyon" << none << none << none << "21-06-2027" << none << false
+        << unreadableDate(QStringLiteral("21-06-2027")) << QDate();
+    QTest::newRow("31 April") << "Lyon" << none << none << none << "31/04/2027" << none << false
+                              << "Le 31/04/2027 n'existe pas." << QDate();
+    QTest::newRow("the day after 2100")
+        << "Lyon" << none << none << none << "01/01/2101" << none << false << dateRange << QDate();
+    QTest::newRow("a date the zone skipped")
+        << none << "-13,83"
+        << "-171,76"
+        << "Pacific/Apia"
+        << "30/12/2011" << none << false
+        << "Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia." << QDate();
+    QTest::newRow("polar night is searched, not refused")
+        << QString::fromUtf8("Troms\u00f8") << none << none << none << "21/12/2027" << none << false
+        << accepted << QDate(2027, 12, 21);
+}
+
+void TestCityRequest::searched() {
+    QFETCH(QString, date);
+    QFETCH(bool, fromPresent);
+    QFETCH(QString, message);
+    QFETCH(QDate, firstDay);
+    const SearchRequest request = readSearchRequest(fieldsOfRow(), date, fromPresent, index());
+    QCOMPARE(request.refusal, message);
+    QCOMPARE(request.firstDay, firstDay);
+    if (message.isEmpty()) {
+        QVERIFY(request.place.zone.isValid());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCityRequest)

@@ -7,7 +7,7 @@
 // days running every planet rules 24 hours) and, for the times, from the reference sunrises and
 // sunsets of tests/fixtures/sun, divided into twelve here.
 #include "hours/planet_hour_search.h"
-#include "requests/city_refusals.h"
+#include "requests/date_texts.h"
 #include "requests/planet_hour_texts.h"
 
 #include <QList>

@@ -3,6 +3,7 @@
 #include "main/form1.h"
 #include "main/ruler_column.h"
 #include "program_start.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -760,6 +761,15 @@ QString runEventLoopUntilQuit(const std::function<bool()>& gesture) {
         problems << QStringLiteral("the program took seconds to end");
     }
     return problems.join(QStringLiteral("; "));
+}
+
+orvaline::WrappedText* summaryField(QWidget* form4) {
+    return form4 ? form4->findChild<orvaline::WrappedText*>(QStringLiteral("resume")) : nullptr;
+}
+
+QString summaryText(QWidget* form4) {
+    const orvaline::WrappedText* summary = summaryField(form4);
+    return summary ? summary->text() : QString();
 }
 
 } // namespace guitest

@@ -26,6 +26,7 @@ class QWindow;
 
 namespace orvaline {
 class RulerColumn;
+class WrappedText;
 } // namespace orvaline
 
 namespace guitest {
@@ -172,6 +173,9 @@ void typeText(QWidget* window, const QString& text);
 void fillField(QWidget* field, const QString& text);
 // Clicks into a field, selects what it holds and pastes the text over it with Ctrl+V.
 void pasteIntoField(QWidget* field, const QString& text);
+// The city window's summary line, and the text it holds.
+orvaline::WrappedText* summaryField(QWidget* form4);
+QString summaryText(QWidget* form4);
 // Fills the four time fields and the weekday of the input window.
 void fillEntry(QWidget* form2, const QString& sunriseHour, const QString& sunriseMinutes,
                const QString& sunsetHour, const QString& sunsetMinutes, const QString& weekday);

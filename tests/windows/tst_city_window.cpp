@@ -8,6 +8,7 @@
 #include "main/form1.h"
 #include "verdict_names.h"
 #include "widgets/window_placement.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -240,6 +241,8 @@ private slots:
     void mainWindowTitleNamesTheTable();
     void besideFrame_data();
     void besideFrame();
+    void besideRectByScreen_data();
+    void besideRectByScreen();
     void opensBesideTheMainWindow_data();
     void opensBesideTheMainWindow();
 
@@ -275,7 +278,7 @@ void CityWindowTest::windowAndControls() {
     auto* button = form4->findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Calculer les heures plan\u00e9taires"));
-    QLineEdit* summary = field(form4, QStringLiteral("resume"));
+    orvaline::WrappedText* summary = summaryField(form4);
     QVERIFY(summary);
     QVERIFY(summary->isReadOnly());
     QVERIFY(summary->text().isEmpty());
@@ -419,7 +422,7 @@ void CityWindowTest::closeAndReopen() {
                  homonyms.at(1)->latitude);
     }
     const QStringList fieldsBefore = cityFields(form4);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
     const QPoint placeBefore = form4->pos();
     const QStringList mainWindowBefore = snapshot(form1);
 
@@ -438,7 +441,7 @@ void CityWindowTest::closeAndReopen() {
     QCOMPARE(openCityWindow(form1), form4.data());
     QCOMPARE(topLevelsNamed(QStringLiteral("Form4")).size(), 1);
     QCOMPARE(cityFields(form4), fieldsBefore);
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(summaryText(form4), summaryBefore);
     QCOMPARE(form4->pos(), placeBefore);
     QCOMPARE(snapshot(form1), mainWindowBefore);
     if (before == QLatin1String("picked")) {
@@ -446,7 +449,7 @@ void CityWindowTest::closeAndReopen() {
         QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
         QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
                  homonyms.at(1)->latitude);
-        QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+        QCOMPARE(summaryText(form4), summaryBefore);
     }
 }
 
@@ -528,7 +531,7 @@ void CityWindowTest::refusals() {
     QWidget* form4 = openWithAnAcceptedTable();
     QVERIFY(form4);
     const QStringList tableBefore = shownCells(form1);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
     fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4], pasted);
     const QStringList before = cityFields(form4);
     const QStringList mainWindowBefore = snapshot(form1);
@@ -540,7 +543,7 @@ void CityWindowTest::refusals() {
     QVERIFY(form4->isVisible());
     QCOMPARE(cityWindow(), form4);
     QCOMPARE(cityFields(form4), before);
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(summaryText(form4), summaryBefore);
 }
 
 // The city window, after a press that filled the main window from the coordinates of Paris.
@@ -552,8 +555,7 @@ QWidget* CityWindowTest::openWithAnAcceptedTable() {
     fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("48,8534"),
                    QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
     if (!pressCalculate(session_, form4).isEmpty() ||
-        shownCells(session_.form1()) == emptyCells() ||
-        field(form4, QStringLiteral("resume"))->text().isEmpty()) {
+        shownCells(session_.form1()) == emptyCells() || summaryText(form4).isEmpty()) {
         return nullptr;
     }
     return form4;
@@ -639,8 +641,8 @@ void CityWindowTest::enterTakesWhatTheButtonTakes() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     const QStringList byButton = cityFields(form4).mid(2);
     QVERIFY(!byButton.at(0).isEmpty());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(label.section(u' ', 0, 0)),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).startsWith(label.section(u' ', 0, 0)),
+             qPrintable(summaryText(form4)));
 
     // Enter, the list just opened on the same text.
     for (const char* name : {"latitude", "longitude", "fuseau"}) {
@@ -719,8 +721,7 @@ void CityWindowTest::pickWithTheKeys() {
                              boundaryReadings(QTimeZone(expected->timeZoneId.toUtf8()),
                                               reference[0], reference[1], reference[2], 10.0)),
              QString());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(expected->name + ", "),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).startsWith(expected->name + ", "), qPrintable(summaryText(form4)));
 }
 
 void CityWindowTest::escapeClosesTheListWithoutAPick() {
@@ -779,8 +780,7 @@ void CityWindowTest::timeZoneCompletion() {
     fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("0"));
     fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("45"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().endsWith("(" + picked + ")"),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).endsWith("(" + picked + ")"), qPrintable(summaryText(form4)));
 }
 
 void CityWindowTest::pressTakesThePlaceAsItStands() {
@@ -827,7 +827,7 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
                                               1813607868.723, 1813636029.106, 10.0)),
              QString());
     // And the line names the point, not the place it no longer is.
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     QCOMPARE(line,
              QStringLiteral("48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027 : lever 5 h 47, "
                             "coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"));
@@ -973,7 +973,7 @@ void CityWindowTest::calculation() {
     QVERIFY(form4->isVisible());
     QCOMPARE(QApplication::activeWindow(), form4);
     QCOMPARE(dateField(form4)->date(), date);
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     if (!summary.isEmpty()) {
         QCOMPARE(line, summary);
     }
@@ -1031,7 +1031,7 @@ void CityWindowTest::skyRefusals() {
     QWidget* form4 = openWithAnAcceptedTable();
     QVERIFY(form4);
     const QStringList tableBefore = shownCells(form1);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
     fillCityFields(form4, fields[0], fields[1], fields[2], fields[3], fields[4]);
     if (referenceEvent != 0) {
         // The engine's event is within a minute of the reference.
@@ -1050,7 +1050,7 @@ void CityWindowTest::skyRefusals() {
 
     QCOMPARE(snapshot(form1), mainWindowBefore);
     QCOMPARE(shownCells(form1), tableBefore);
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), summaryBefore);
+    QCOMPARE(summaryText(form4), summaryBefore);
     QVERIFY(form4->isVisible());
 }
 
@@ -1098,7 +1098,7 @@ void CityWindowTest::typedDateIsTheDateUsed() {
                    QStringLiteral("Europe/Paris"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QCOMPARE(dateField(form4)->text(), held);
-    const QString summaryBefore = field(form4, QStringLiteral("resume"))->text();
+    const QString summaryBefore = summaryText(form4);
 
     typeDate(form4, typed);
     QCOMPARE(dateField(form4)->text(), typed);
@@ -1107,7 +1107,7 @@ void CityWindowTest::typedDateIsTheDateUsed() {
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), expectedMessage), QString());
 
     QCOMPARE(dateField(form4)->text(), typed);
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     if (exists) {
         QVERIFY2(line.contains(QLatin1Char(' ') + typed + QStringLiteral(" : lever ")),
                  qPrintable(line));
@@ -1139,7 +1139,7 @@ void CityWindowTest::typedZoneIdShownAsToday() {
     fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("0"),
                    QStringLiteral("45"), typed);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     QVERIFY2(line.endsWith(QStringLiteral("(%1)").arg(shown)), qPrintable(line));
 }
 
@@ -1202,8 +1202,8 @@ void CityWindowTest::longPastesNeverReachACompleter() {
              qPrintable(listEntries(form4).join(u'|')));
     pressKey(form4, Qt::Key_Escape);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QVERIFY2(field(form4, QStringLiteral("resume"))->text().startsWith(QStringLiteral("Lyon, ")),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).startsWith(QStringLiteral("Lyon, ")),
+             qPrintable(summaryText(form4)));
 }
 
 namespace {
@@ -1289,7 +1289,7 @@ void CityWindowTest::enterComputes() {
         [form4, key] { pressKey(form4, static_cast<Qt::Key>(key)); });
 
     QCOMPARE(dialogProblem(dialogs, expectedMessage), QString());
-    QCOMPARE(field(form4, QStringLiteral("resume"))->text(), expectedLine);
+    QCOMPARE(summaryText(form4), expectedLine);
     if (expectedLine.isEmpty()) {
         QCOMPARE(shownCells(form1), emptyCells());
     } else {
@@ -1483,19 +1483,63 @@ void CityWindowTest::besideFrame() {
     QCOMPARE(orvaline::besideFrame(frame, anchor, area), expected);
 }
 
+// The main window's frame centred on each screen as openbox frames it (482 x 401), and a city
+// window of 333 x 698 that may narrow to 300 and shorten to 600.
+void CityWindowTest::besideRectByScreen_data() {
+    QTest::addColumn<QRect>("frame"); // only its size counts
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("expected");
+    QTest::addColumn<bool>("hidesNothing");
+    const QRect city(0, 0, 333, 698);
+    QTest::newRow("1280 x 1024: on the right, whole")
+        << city << QSize(1280, 1024) << QRect(881, 311, 333, 698) << true;
+    QTest::newRow("1366 x 768: on the right, raised to stay on the screen")
+        << city << QSize(1366, 768) << QRect(924, 70, 333, 698) << true;
+    QTest::newRow("1920 x 1080: on the right")
+        << city << QSize(1920, 1080) << QRect(1201, 339, 333, 698) << true;
+    QTest::newRow("1080 x 1920, a portrait screen: below")
+        << city << QSize(1080, 1920) << QRect(299, 1160, 333, 698) << true;
+    QTest::newRow("1280 x 1024, a wider window: narrowed to the room on the right")
+        << QRect(0, 0, 460, 698) << QSize(1280, 1024) << QRect(881, 311, 399, 698) << true;
+    QTest::newRow("1366 x 768, a window taller than the screen: shortened to it")
+        << QRect(0, 0, 333, 800) << QSize(1366, 768) << QRect(924, 0, 333, 768) << true;
+    // Less room beside than the window's minimum width, and too little below: on the right,
+    // pushed in, where it hides a strip of the main window's right edge (left hides as much).
+    QTest::newRow("1024 x 768: on the right, pushed in, hiding the least")
+        << city << QSize(1024, 768) << QRect(691, 70, 333, 698) << false;
+}
+
+void CityWindowTest::besideRectByScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QSize, screen);
+    QFETCH(QRect, expected);
+    QFETCH(bool, hidesNothing);
+    const QRect area(QPoint(0, 0), screen);
+    QRect main(0, 0, 482, 401);
+    main.moveTopLeft(
+        QPoint((screen.width() - main.width()) / 2, (screen.height() - main.height()) / 2));
+    const QSize minimum(300, 600);
+    QCOMPARE(orvaline::besideRect(frame, minimum, main, area), expected);
+    QCOMPARE(orvaline::hidesNothingBeside(frame, minimum, main, area), hidesNothing);
+}
+
 void CityWindowTest::opensBesideTheMainWindow_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("mainWindowAt"); // moved there by the user; (-1, -1): centred
     QTest::addColumn<QString>("side");
     QTest::newRow("a wide screen: on the right")
         << QSize(1920, 1080) << QPoint(-1, -1) << QStringLiteral("right");
+    QTest::newRow("1366 x 768: on the right, clear of the main window")
+        << QSize(1366, 768) << QPoint(-1, -1) << QStringLiteral("right");
+    QTest::newRow("1280 x 1024: on the right, clear of the main window")
+        << QSize(1280, 1024) << QPoint(-1, -1) << QStringLiteral("right");
     QTest::newRow("the main window at the screen's right edge: on the left")
         << QSize(1920, 1080) << QPoint(1440, 100) << QStringLiteral("left");
     // Tall enough below the main window for the city window with its "Prochaines heures".
     QTest::newRow("a portrait screen, too narrow for either side: below")
         << QSize(1080, 1920) << QPoint(-1, -1) << QStringLiteral("below");
-    QTest::newRow("a screen too small for any side: below, raised onto the screen")
-        << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("raised");
+    QTest::newRow("a screen too small for any side: where it hides least, a window of its own")
+        << QSize(800, 800) << QPoint(-1, -1) << QStringLiteral("hiding");
 }
 
 void CityWindowTest::opensBesideTheMainWindow() {
@@ -1553,7 +1597,10 @@ void CityWindowTest::opensBesideTheMainWindow() {
     const bool roomBelow = main.bottom() + city.height() <= area.bottom();
     if (side == QLatin1String("right")) {
         QVERIFY2(roomRight, qPrintable(where));
-        QVERIFY2(city.left() == main.right() + 1 && city.top() == main.top(), qPrintable(where));
+        // Level with the main window, or raised as far as the screen asks.
+        QVERIFY2(city.left() == main.right() + 1 &&
+                     (city.top() == main.top() || city.bottom() == area.bottom()),
+                 qPrintable(where));
     } else if (side == QLatin1String("left")) {
         QVERIFY2(!roomRight && roomLeft, qPrintable(where));
         QVERIFY2(city.right() + 1 == main.left() && city.top() == main.top(), qPrintable(where));
@@ -1561,14 +1608,21 @@ void CityWindowTest::opensBesideTheMainWindow() {
         QVERIFY2(!roomRight && !roomLeft && roomBelow, qPrintable(where));
         QVERIFY2(city.top() == main.bottom() + 1 && city.left() == main.left(), qPrintable(where));
     } else {
-        // Nowhere whole: below, where it hides only the foot of the table, pushed up into the
-        // screen; either side would cover most of a panel.
+        // Nowhere whole: on the right, pushed into the screen, where it hides a strip of the
+        // main window's right edge; below would cover most of both panels.
         QVERIFY2(!roomRight && !roomLeft && !roomBelow, qPrintable(where));
         QVERIFY2(area.contains(city), qPrintable(where));
-        QVERIFY2(city.bottom() == area.bottom() && city.left() == main.left(), qPrintable(where));
+        QVERIFY2(city.right() == area.right() && city.intersects(main), qPrintable(where));
+        const QRect hidden = city.intersected(main);
+        QVERIFY2(hidden.width() < main.width() / 2, qPrintable(where));
     }
+    // Clear of the main window, it is kept above it; hiding part of it, it is a window of its
+    // own, which the main window covers again once clicked.
     QVERIFY(form4->windowHandle());
-    QCOMPARE(form4->windowHandle()->transientParent(), form1->windowHandle());
+    QCOMPARE(form4->windowHandle()->transientParent(),
+             city.intersects(main) ? nullptr : form1->windowHandle());
+    QVERIFY2(city.intersects(main) || form4->windowType() == Qt::Dialog, qPrintable(where));
+    QVERIFY2(!city.intersects(main) || form4->windowType() == Qt::Window, qPrintable(where));
 }
 
 // A day chosen in the calendar replaces the typed text, even when it is the day the field held
@@ -1604,7 +1658,7 @@ void CityWindowTest::calendarDayReplacesTheTypedText() {
 
     QCOMPARE(dateField(form4)->text(), chosen);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    const QString line = field(form4, QStringLiteral("resume"))->text();
+    const QString line = summaryText(form4);
     QVERIFY2(line.contains(QLatin1Char(' ') + chosen + QStringLiteral(" : lever ")),
              qPrintable(line));
 }

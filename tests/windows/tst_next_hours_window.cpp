@@ -9,6 +9,7 @@
 #include "main/form1.h"
 #include "main/hour_panel.h"
 #include "main/ruler_column.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -171,7 +172,7 @@ void NextHoursWindowTest::controls() {
     QVERIFY(section);
     QCOMPARE(section->title(), QStringLiteral("Prochaines heures"));
     // Below the summary line, inside the window.
-    QLineEdit* summary = field(form4, QStringLiteral("resume"));
+    orvaline::WrappedText* summary = summaryField(form4);
     QVERIFY(section->geometry().top() > summary->geometry().bottom());
     QVERIFY(form4->rect().contains(section->geometry()));
 
@@ -247,7 +248,7 @@ void NextHoursWindowTest::accessibleNames() {
 void NextHoursWindowTest::tabOrderTopToBottom() {
     QWidget* form4 = openCity();
     QVERIFY(form4);
-    QTest::mouseClick(field(form4, QStringLiteral("resume")), Qt::LeftButton);
+    QTest::mouseClick(summaryField(form4), Qt::LeftButton);
     QCOMPARE(focusName(), QStringLiteral("resume"));
     QStringList reached;
     for (int i = 0; i < 6; ++i) {
@@ -303,10 +304,8 @@ void NextHoursWindowTest::searchAndDoubleClick() {
                             ->findChild<QLabel*>(orvaline::RulerColumn::rowName(2));
     QVERIFY(chosenRuler);
     QCOMPARE(chosenRuler->accessibleDescription(), QStringLiteral("heure choisie"));
-    QVERIFY2(field(form4, QStringLiteral("resume"))
-                 ->text()
-                 .contains(QStringLiteral("vendredi 01/01/2027 : lever 8 h 44")),
-             qPrintable(field(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).contains(QStringLiteral("vendredi 01/01/2027 : lever 8 h 44")),
+             qPrintable(summaryText(form4)));
     // The list and the start of the search stay as they were, for another choice.
     QCOMPARE(entries(list), found);
     QCOMPARE(form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->date(), QDate(2027, 1, 1));
@@ -319,7 +318,7 @@ void NextHoursWindowTest::keyboardAlone() {
     QWidget* form4 = openCity();
     QVERIFY(form4);
     fillParis(form4, QStringLiteral("01/01/2027"));
-    QTest::mouseClick(field(form4, QStringLiteral("resume")), Qt::LeftButton);
+    QTest::mouseClick(summaryField(form4), Qt::LeftButton);
 
     pressKey(form4, Qt::Key_Tab); // Planète: Saturne, then Jupiter, then Mars
     pressKey(form4, Qt::Key_Down);
@@ -363,9 +362,7 @@ void NextHoursWindowTest::keyboardAlone() {
     QCOMPARE(markedRow(form1), QStringLiteral("Jour 7"));
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Mardi"));
     QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(7), QStringLiteral("Mars"));
-    QVERIFY(field(form4, QStringLiteral("resume"))
-                ->text()
-                .contains(QStringLiteral("mardi 05/01/2027")));
+    QVERIFY(summaryText(form4).contains(QStringLiteral("mardi 05/01/2027")));
     // The entry's times are the marked row's boundaries.
     const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3);
     QCOMPARE(entry, QStringLiteral("%1 \u2013 %2")

@@ -2,16 +2,19 @@
 // text), heard (what a screen reader is told), moves nothing, and goes with a table that has none;
 // then "Maintenant" in the city window, on a clock the test sets: the planetary day that holds the
 // present, its hour marked and counted down in the title, followed across boundaries, the next
-// sunrise, a resume, a minimised window and a polar day, and the tables that show no mark.
+// sunrise, a resume, a set clock, a minimised window and a polar day, and the tables that show no
+// mark.
 //
 // The instants are those of tests/fixtures/sun (astronomy-engine) for Paris, divided by hand:
 // Monday 21 June 2027, sunrise 1813549615.955, sunset 1813607868.723, next sunrise
 // 1813636029.106, so day hours of 4854.397 s and night hours of 2346.699 s.
 #include "gui_test_support.h"
 #include "hours/clock.h"
+#include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "main/form1.h"
 #include "main/ruler_column.h"
+#include "widgets/wrapped_text.h"
 
 #include <QAccessible>
 #include <QDateEdit>
@@ -98,6 +101,12 @@ private:
     QDateTime now_;
 };
 
+// Orvaline's Sun and astronomy-engine's agree to well within this.
+bool nearInstant(const QDateTime& shown, double reference) {
+    return shown.isValid() &&
+           std::abs(static_cast<double>(shown.toMSecsSinceEpoch()) / 1000.0 - reference) < 2;
+}
+
 QLineEdit* cityField(QWidget* form4, const QString& name) {
     return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
 }
@@ -154,7 +163,9 @@ private slots:
     void nowShowsTheRunningDay();
     void followsAcrossBoundariesAndSunrise();
     void resumeAfterAnHour();
-    void nothingWakesWhileMinimised();
+    void minimisedTitleWakesOncePerHour();
+    void clockChangeNoticedAtOnce_data();
+    void clockChangeNoticedAtOnce();
     void tableOfADate_data();
     void tableOfADate();
     void typedTableEndsTheFollowing();
@@ -392,11 +403,11 @@ void RunningHourTest::nowShowsTheRunningDay() {
     QCOMPARE(markedNumber(session_.form1()), marked);
     QCOMPARE(marksOf(session_.form1()).described.size(), 5);
     QCOMPARE(this->title(), title);
-    const QString summary = cityField(form4, QStringLiteral("resume"))->text();
+    const QString summary = summaryText(form4);
     QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
     QVERIFY2(summary.contains(summaryPart), qPrintable(summary));
-    // Wider than the window: the pointer shows it whole.
-    QCOMPARE(cityField(form4, QStringLiteral("resume"))->toolTip(), summary);
+    // Longer than the window is wide: wrapped, and shown whole.
+    QTRY_VERIFY(summaryField(form4)->showsWholeText());
     // The cells are that day's: its sunrise heads "Jour".
     QVERIFY(!panel(session_.form1(), QStringLiteral("Frame3"))
                  ->findChild<QLabel*>(QStringLiteral("h1(0)"))
@@ -431,12 +442,10 @@ void RunningHourTest::followsAcrossBoundariesAndSunrise() {
     QCOMPARE(markedNumber(form1), QStringLiteral("Frame4/Label13"));
     QCOMPARE(title(),
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 40 min"));
-    QVERIFY2(
-        cityField(form4, QStringLiteral("resume"))
-            ->text()
-            .endsWith(QStringLiteral(" \u2014 maintenant : heure de V\u00e9nus (1re de la nuit), "
-                                     "jusqu'\u00e0 22 h 37")),
-        qPrintable(cityField(form4, QStringLiteral("resume"))->text()));
+    QVERIFY2(summaryText(form4).endsWith(
+                 QStringLiteral(" \u2014 maintenant : heure de V\u00e9nus (1re de la nuit), "
+                                "jusqu'\u00e0 22 h 37")),
+             qPrintable(summaryText(form4)));
 
     // Half a minute before the next sunrise (the machine slept: far from the instant aimed at).
     QVERIFY(wakeUp(nextSunrise - 30));
@@ -452,9 +461,8 @@ void RunningHourTest::followsAcrossBoundariesAndSunrise() {
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf(QStringLiteral("Mardi")));
     QVERIFY(
         title().startsWith(QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Mars, encore ")));
-    QVERIFY(cityField(form4, QStringLiteral("resume"))
-                ->text()
-                .startsWith(QStringLiteral("Paris, mardi 22/06/2027 : lever 5 h 47")));
+    QVERIFY(
+        summaryText(form4).startsWith(QStringLiteral("Paris, mardi 22/06/2027 : lever 5 h 47")));
 }
 
 // A machine that slept an hour wakes for a minute tick aimed before it slept: the clock says
@@ -473,25 +481,108 @@ void RunningHourTest::resumeAfterAnHour() {
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Saturne, encore 31 min"));
 }
 
-void RunningHourTest::nothingWakesWhileMinimised() {
+// Minimised, the title says until when the hour runs: true without ticks, so the follower wakes
+// only at the hour's end, for the next hour's words. Shown again, the countdown comes back at once.
+void RunningHourTest::minimisedTitleWakesOncePerHour() {
     QWidget* form4 = cityWindowAtParis(sunrise + 120);
     QVERIFY(form4);
     click(form4, QStringLiteral("Command2"));
     orvaline::Form1* form1 = session_.form1();
-    QVERIFY(follower()->nextWakeUp().isValid());
     form1->showMinimized();
     QTRY_VERIFY(form1->isMinimized());
+    QCOMPARE(title(),
+             QStringLiteral("Orvaline \u2014 Paris \u2014 heure de la Lune jusqu'\u00e0 7 h 08"));
     auto* timer = follower()->findChild<QTimer*>(QStringLiteral("wakeUp"));
-    QVERIFY(!timer->isActive());
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QVERIFY(nearInstant(follower()->nextWakeUp(), sunrise + dayHour));
 
-    // Restored after the first hour ended: brought up to date at once.
+    QVERIFY(wakeUp());
+    QCOMPARE(markedNumber(form1), QStringLiteral("Frame3/Label2"));
+    QCOMPARE(title(),
+             QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Saturne jusqu'\u00e0 8 h 29"));
+    QVERIFY(nearInstant(follower()->nextWakeUp(), sunrise + 2 * dayHour));
+
+    // Restored a minute into that hour.
     clock_->set(utc(sunrise + dayHour + 60));
     form1->showNormal();
     QTRY_VERIFY(!form1->isMinimized());
     QCOMPARE(markedNumber(form1), QStringLiteral("Frame3/Label2"));
     QCOMPARE(title(),
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Saturne, encore 1 h 20 min"));
-    QVERIFY(timer->isActive());
+    QCOMPARE(timer->timerType(), Qt::CoarseTimer);
+    QVERIFY(follower()->nextWakeUp() <= utc(sunrise + dayHour + 120));
+}
+
+void RunningHourTest::clockChangeNoticedAtOnce_data() {
+    QTest::addColumn<double>("before");
+    QTest::addColumn<double>("after");
+    QTest::addColumn<bool>("resume"); // told by logind's wake rather than by a set clock
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<double>("nextWakeUp"); // below 0: a minute tick, within the next minute
+
+    // Monday 21 June 2027, 12:00 in Paris: the 5th day hour, the Sun's, until 1813573887.940.
+    const double noon = 1813572000.0;
+    QTest::newRow("set back 30 s across the sunset: the Sun's hour again")
+        << sunset + 10 << sunset - 20 << false << "21/06/2027"
+        << "Frame3/Label12"
+        << "Orvaline \u2014 Paris \u2014 heure du Soleil, encore 1 min" << sunset;
+    // 10:00: the 4th day hour, Mars's, until sunrise + 4 day hours (1813569033.543).
+    QTest::newRow("set back 2 hours")
+        << noon << noon - 7200 << false << "21/06/2027"
+        << "Frame3/Label4"
+        << "Orvaline \u2014 Paris \u2014 heure de Mars, encore 1 h 11 min" << -1.0;
+    // Wednesday 23 June at noon: Mercury's day, its 5th hour Mars's.
+    QTest::newRow("set forward to another date")
+        << noon << noon + 2 * 86400 << false << "23/06/2027"
+        << "Frame3/Label5"
+        << "Orvaline \u2014 Paris \u2014 heure de Mars, encore 32 min" << -1.0;
+    QTest::newRow("a resume an hour later")
+        << sunrise + dayHour - 590 << sunrise + dayHour - 590 + 3600 << true << "21/06/2027"
+        << "Frame3/Label2"
+        << "Orvaline \u2014 Paris \u2014 heure de Saturne, encore 31 min" << -1.0;
+}
+
+// The follower waits for an instant on a timer that no clock set moves: the change itself is
+// noticed, and the hour, the title, the table and the next wake-up follow within the watch's
+// settling time, long before the wake-up aimed before the change.
+void RunningHourTest::clockChangeNoticedAtOnce() {
+    QFETCH(double, before);
+    QFETCH(double, after);
+    QFETCH(bool, resume);
+    QFETCH(QString, date);
+    QFETCH(QString, marked);
+    QFETCH(QString, title);
+    QFETCH(double, nextWakeUp);
+    QWidget* form4 = cityWindowAtParis(before);
+    QVERIFY(form4);
+    click(form4, QStringLiteral("Command2"));
+    const QDateTime aimedBefore = follower()->nextWakeUp();
+    QVERIFY(aimedBefore.isValid());
+
+    QSignalSpy reckoned(follower(), &orvaline::HourFollower::changed);
+    orvaline::ClockChangeWatch* watch = follower()->clockChangeWatch();
+    clock_->set(utc(after));
+    if (resume) {
+        watch->sleepAnnounced(false);
+    } else {
+        watch->clockWasSet();
+    }
+    QVERIFY(reckoned.wait(2000));
+    QCOMPARE(dateField(form4)->text(), date);
+    QCOMPARE(markedNumber(session_.form1()), marked);
+    QCOMPARE(this->title(), title);
+    QVERIFY2(summaryText(form4).contains(QStringLiteral(" ") + date + QStringLiteral(" : ")),
+             qPrintable(summaryText(form4)));
+    const QDateTime next = follower()->nextWakeUp();
+    if (nextWakeUp > 0) {
+        QVERIFY2(nearInstant(next, nextWakeUp), qPrintable(next.toString(Qt::ISODateWithMs)));
+    } else {
+        QVERIFY2(next > utc(after) && next <= utc(after + 60),
+                 qPrintable(next.toString(Qt::ISODateWithMs)));
+    }
 }
 
 void RunningHourTest::tableOfADate_data() {
@@ -536,8 +627,7 @@ void RunningHourTest::tableOfADate() {
     QCOMPARE(markedNumber(session_.form1()), marked);
     QCOMPARE(this->title(), title);
     // The summary of a day asked for by its date stays that day's.
-    QVERIFY(
-        !cityField(form4, QStringLiteral("resume"))->text().contains(QStringLiteral("maintenant")));
+    QVERIFY(!summaryText(form4).contains(QStringLiteral("maintenant")));
     const QDateTime next = follower()->nextWakeUp();
     if (nextWakeUp == 0) {
         QVERIFY2(!next.isValid(), qPrintable(next.toString(Qt::ISODate)));
@@ -574,7 +664,7 @@ void RunningHourTest::polarDayTriesAgainAtMidnight() {
     const QString noHours =
         QStringLiteral(" : pas d'heures plan\u00e9taires aujourd'hui en ce lieu, le soleil ne se "
                        "couche pas (Europe/Helsinki)");
-    QString summary = cityField(form4, QStringLiteral("resume"))->text();
+    QString summary = summaryText(form4);
     QVERIFY2(summary.endsWith(QStringLiteral(", lundi 21/06/2027") + noHours), qPrintable(summary));
     QCOMPARE(markedNumber(session_.form1()), QString());
     QCOMPARE(title(), QStringLiteral("Orvaline"));
@@ -588,7 +678,7 @@ void RunningHourTest::polarDayTriesAgainAtMidnight() {
     }
     QCOMPARE(clock_->now(), utc(1813611600.0));
     QVERIFY(wakeUps <= 2);
-    summary = cityField(form4, QStringLiteral("resume"))->text();
+    summary = summaryText(form4);
     QVERIFY2(summary.endsWith(QStringLiteral(", mardi 22/06/2027") + noHours), qPrintable(summary));
     QCOMPARE(markedNumber(session_.form1()), QString());
 }

@@ -7,6 +7,7 @@
 #include "widgets/date_field.h"
 
 #include "requests/city_request.h"
+#include "requests/date_texts.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ DateField::DateField(QDate date, QWidget* parent) : QDateEdit(date, parent) {
     const QLocale french(QLocale::French, QLocale::France);
     setLocale(french);
     // The typing below reads its parts at these places.
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setDisplayFormat(dateFormat.toString());
     // Qt builds the calendar only when it is first asked for: a widget costing more than the
     // rest of the window, which many a user never opens. It is set up at its first opening.
     setCalendarPopup(true);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -38,12 +39,10 @@ QPoint pushedInside(const QRect& frame, const QRect& area) {
     return reachable(QRect(QPoint(left, top), frame.size()), area);
 }
 
-QPoint placed(const QRect& frame, const QRect& area, Placement placement, const QRect& anchor) {
+// Centred, or where the system put it; a window whose anchor is gone is centred.
+QPoint placed(const QRect& frame, const QRect& area, Placement placement) {
     if (placement == Placement::WhereTheSystemPutsIt) {
         return reachable(frame, area);
-    }
-    if (placement == Placement::BesideAnchor && anchor.isValid()) {
-        return besideFrame(frame, anchor, area);
     }
     QRect centred = frame;
     centred.moveCenter(area.center());
@@ -67,8 +66,21 @@ public:
             return;
         }
         const QRect frame = window_->frameGeometry();
-        const QPoint corner =
-            placed(frame, area, placement_, anchor_ ? anchor_->frameGeometry() : QRect());
+        if (placement_ == Placement::BesideAnchor && anchor_) {
+            // The frame's margins are the window system's: the window keeps them as it narrows.
+            const QSize margins = frame.size() - window_->size();
+            const QRect target = besideRect(frame, window_->minimumSizeHint() + margins,
+                                            anchor_->frameGeometry(), area);
+            placedFrame_ = target;
+            if (target.size() != frame.size()) {
+                window_->resize(target.size() - margins);
+            }
+            if (target.topLeft() != frame.topLeft()) {
+                window_->move(target.topLeft());
+            }
+            return;
+        }
+        const QPoint corner = placed(frame, area, placement_);
         placedFrame_ = QRect(corner, frame.size());
         if (corner != frame.topLeft()) {
             window_->move(corner);
@@ -157,8 +169,50 @@ void showCentredOnScreen(QWidget* window) {
     showPlaced(window);
 }
 
+QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, const QRect& area) {
+    // Taller than the area, a frame is shortened to it as far as its minimum allows.
+    const QSize size(frame.width(),
+                     std::max(std::min(frame.height(), area.height()), minimum.height()));
+    const QPoint whole = besideFrame(QRect(QPoint(), size), anchor, area);
+    if (hiddenArea(QRect(whole, size), anchor) == 0) {
+        return {whole, size};
+    }
+    // Narrowed to the room on the right, else on the left, where that room holds its minimum.
+    const int roomRight = area.left() + area.width() - (anchor.left() + anchor.width());
+    const int roomLeft = anchor.left() - area.left();
+    for (const int room : {roomRight, roomLeft}) {
+        if (room >= minimum.width() && room < size.width()) {
+            const QSize narrowed(room, size.height());
+            const QPoint corner = besideFrame(QRect(QPoint(), narrowed), anchor, area);
+            if (hiddenArea(QRect(corner, narrowed), anchor) == 0) {
+                return {corner, narrowed};
+            }
+        }
+    }
+    return {whole, size};
+}
+
+bool hidesNothingBeside(const QRect& frame, const QSize& minimum, const QRect& anchor,
+                        const QRect& area) {
+    return hiddenArea(besideRect(frame, minimum, anchor, area), anchor) == 0;
+}
+
 void showBeside(QWidget* window, const QWidget* anchor) {
+    // Where it cannot stand clear of its anchor, the window is one of its own, which the anchor
+    // comes above again once clicked; clear of it, the window system keeps it above its anchor.
+    const QRect area = availableArea(anchor);
+    const QSize margins = window->frameGeometry().size() - window->size();
+    const bool keptAbove = area.isEmpty() || hidesNothingBeside(window->frameGeometry(),
+                                                                window->minimumSizeHint() + margins,
+                                                                anchor->frameGeometry(), area);
+    if (!keptAbove && window->windowType() == Qt::Dialog) {
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    }
     replaceKeeper(window, Placement::BesideAnchor, true, anchor);
+    if (!keptAbove) {
+        window->winId();
+        window->windowHandle()->setTransientParent(nullptr);
+    }
     showPlaced(window);
 }
 

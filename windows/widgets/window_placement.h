@@ -29,8 +29,20 @@ void keepReachable(QWidget* window);
 // lies inside the area.
 QPoint besideFrame(const QRect& frame, const QRect& anchor, const QRect& area);
 
+// Where a frame goes beside the anchor, and the size it takes there: as besideFrame places it
+// when it hides nothing of the anchor (shortened first to the area's height if it is taller, as
+// far as its minimum size allows); else narrowed to the room on the right, else on the left,
+// where that room is at least its minimum width; else as besideFrame places it, whole.
+QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, const QRect& area);
+
+// Whether the frame, placed as besideRect says, leaves the whole anchor in view.
+bool hidesNothingBeside(const QRect& frame, const QSize& minimum, const QRect& anchor,
+                        const QRect& area);
+
 // Places the window beside the anchor, as besideFrame says, on the anchor's screen, shows it,
 // and keeps it there until the window system has given it its frame, as centreOnScreen does.
+// A dialog that hides nothing of its anchor there stays above it; one that must hide part of it
+// becomes a window of its own, which the anchor covers again once clicked.
 void showBeside(QWidget* window, const QWidget* anchor);
 
 } // namespace orvaline

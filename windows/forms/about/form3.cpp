@@ -2,6 +2,7 @@
 // next "?" shows the same window again. Only the window system's close keystroke discards it.
 #include "about/form3.h"
 
+#include "requests/program_name.h"
 #include "widgets/crisp_lines.h"
 #include "widgets/nameless_window.h"
 #include "widgets/twips.h"
@@ -65,7 +66,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
     banner->setAutoFillBackground(true);
     banner->setBackgroundRole(QPalette::Button);
     banner->setFocusPolicy(Qt::TabFocus);
-    banner->setAccessibleName(QStringLiteral("Orvaline"));
+    banner->setAccessibleName(programName());
 
     addLabel(client, QStringLiteral("Label1"), QStringLiteral("BETA 0.1"),
              twipsRect(5280, 600, 855, 255), textStyle);

@@ -16,6 +16,7 @@
 #include "widgets/entry_field.h"
 #include "widgets/error_box.h"
 #include "widgets/window_placement.h"
+#include "widgets/wrapped_text.h"
 #include "zones/coordinate_fields.h"
 #include "zones/local_midnight.h"
 #include "zones/time_zone_catalog.h"
@@ -23,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDate>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,12 +33,15 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvaline {
 
 namespace {
 
 constexpr int listLength = 10;
+// The summary of a day and its running hour, in a window as narrow as the city window is.
+constexpr int summaryLines = 3;
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
 // field with what stands beside it).
@@ -123,21 +128,11 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 
-    // It names the place by its short name, or the point by its coordinates, so it stays short.
-    resume = new EntryField;
+    // Wrapped over as many lines as it needs: the place and the day, the sun, and what
+    // "Maintenant" adds are all seen, in a window narrow enough to stand beside the main one.
+    resume = new WrappedText(summaryLines);
     resume->setObjectName(QStringLiteral("resume"));
-    resume->setAccessibleName(QStringLiteral("Résultat"));
-    resume->setReadOnly(true);
-    // The line with the running hour is longer than the window is wide: the pointer reads it
-    // whole, as a screen reader does.
-    connect(resume, &QLineEdit::textChanged, resume, &QWidget::setToolTip);
-    // Wide enough for the line of an ordinary day, without cutting it. What "Maintenant" adds
-    // goes beyond: the field then shows the line's end, the running hour, and the date field
-    // above it holds the day.
-    resume->setMinimumWidth(resume->fontMetrics().horizontalAdvance(QStringLiteral(
-                                "Paris, mercredi 21/06/2027 : lever 5 h 47, coucher 21 h 58, lever "
-                                "suivant 5 h 47 (Europe/Paris)")) +
-                            2 * resume->fontMetrics().averageCharWidth());
+    resume->setAccessibleName(QStringLiteral("R\u00e9sultat"));
 
     credit = new QLabel(placeDataCredit());
     credit->setObjectName(QStringLiteral("credit"));
@@ -159,6 +154,16 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     column->addWidget(nextHours_);
     column->addWidget(credit);
     ville->setFocus();
+}
+
+QSize Form4::sizeHint() const {
+    // An ordinary found hour on one line, with the margins of the window, the section and the
+    // list; narrower where the screen asks it, down to the layout's minimum.
+    const QFontMetrics metrics(font());
+    const int entry = metrics.horizontalAdvance(QStringLiteral(
+        "vendredi 01/01/2027 \u00b7 jour \u00b7 10e heure \u00b7 18 h 44 \u2013 19 h 26"));
+    const QSize hint = QWidget::sizeHint();
+    return {std::max(hint.width(), entry + 8 * metrics.averageCharWidth()), hint.height()};
 }
 
 void Form4::showPlacesFor(const QString& text) {
@@ -221,7 +226,7 @@ void Form4::Command1_Click() {
     emit tableComputed(request.sky.table,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
-                                QString::fromUtf8(request.place.zone.id())));
+                                zoneIdText(request.place.zone)));
     // Its hour is marked if the present falls within it.
     if (follower_) {
         follower_->watchTable(request.place.computed(), request.date, request.sky);
@@ -248,36 +253,28 @@ void Form4::showRunningHour(bool newDay) {
     if (newDay) {
         dateJour->showDate(running.date);
     }
-    const QString summary = runningHourSummary(running, follower_->place().name,
-                                               QString::fromUtf8(follower_->place().zone.id()));
+    const QString summary =
+        runningHourSummary(running, follower_->place().name, zoneIdText(follower_->place().zone));
     if (resume->text() != summary) {
         resume->setText(summary);
     }
 }
 
 void Form4::Command3_Click() {
-    const std::optional<CityPlace> place = readPlace();
-    if (!place) {
-        return;
-    }
-    const ComputedPlace where = place->computed();
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
-    if (follower_ && follower_->followsNow()) {
-        nextHours_->search(where, QDate(), follower_->now());
+    const bool fromPresent = follower_ && follower_->followsNow();
+    const SearchRequest request =
+        readSearchRequest(placeFields(), dateJour->text(), fromPresent, *places_);
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
         return;
     }
-    const CityDate date = readCityDate(dateJour->text());
-    if (!date.refusal.isEmpty()) {
-        showErrorBox(this, date.refusal);
-        return;
+    if (fromPresent) {
+        nextHours_->search(request.place.computed(), QDate(), follower_->now());
+    } else {
+        nextHours_->search(request.place.computed(), request.firstDay, std::nullopt);
     }
-    // A polar day is no refusal here: the search passes over it and says so. A day the zone's
-    // calendar skipped is.
-    if (!localDateStart(date.date, place->zone)) {
-        showErrorBox(this, skippedDateMessage(date.date, QString::fromUtf8(place->zone.id())));
-        return;
-    }
-    nextHours_->search(where, date.date, std::nullopt);
 }
 
 // The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
@@ -286,7 +283,7 @@ void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, 
                            int hour) {
     emit tableComputed(sky.table, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
-    resume->setText(summaryLine(sky, place.name, day, QString::fromUtf8(place.zone.id())));
+    resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

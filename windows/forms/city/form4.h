@@ -30,6 +30,7 @@ struct Place;
 struct PlanetaryHourTable;
 struct ComputedPlace;
 struct SkyHourTable;
+class WrappedText;
 
 // One for the program's life: closing it only hides it, with its fields, its pick and its
 // summary, until it is opened again.
@@ -41,6 +42,8 @@ public:
     // the date follow what it finds.
     Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
           HourFollower* follower);
+
+    QSize sizeHint() const override;
 
 public slots:
     void Command1_Click();
@@ -86,7 +89,7 @@ private:
     QLineEdit* longitude = nullptr;
     QLineEdit* fuseau = nullptr;
     QPushButton* Command1 = nullptr;
-    QLineEdit* resume = nullptr;
+    WrappedText* resume = nullptr;
     QLabel* credit = nullptr;
     NextHoursSection* nextHours_ = nullptr;
 };

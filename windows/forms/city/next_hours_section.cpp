@@ -2,6 +2,7 @@
 // they were sought, so that a chosen entry's table is computed for the same place and day.
 #include "city/next_hours_section.h"
 
+#include "base/engine_text.h"
 #include "orvaline/planet.h"
 #include "requests/planet_hour_texts.h"
 
@@ -43,9 +44,7 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     planete = addBox(form, QStringLiteral("planete"), QStringLiteral("Plan\u00e8te"),
                      QStringLiteral("Label6"));
     for (const Planet planet : chaldeanOrder) {
-        const std::u16string_view name = planetName(planet);
-        planete->addItem(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())),
-                         static_cast<int>(planet));
+        planete->addItem(toQString(planetName(planet)), static_cast<int>(planet));
     }
     seulJour = new QCheckBox(QStringLiteral("Seulement le jour de la plan\u00e8te"));
     seulJour->setObjectName(QStringLiteral("seulJour"));
@@ -78,6 +77,8 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     trouvees->setUniformItemSizes(true);
     trouvees->setMinimumHeight(visibleEntries * trouvees->fontMetrics().height() +
                                2 * trouvees->frameWidth());
+    // Entries wrap rather than scroll sideways: the window is narrow, to stand beside the main one.
+    trouvees->setWordWrap(true);
     // Double click, or Enter on the entry the keys have reached (see eventFilter).
     connect(trouvees, &QListWidget::activated, this, &NextHoursSection::choose);
     trouvees->installEventFilter(this);

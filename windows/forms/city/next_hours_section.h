@@ -3,9 +3,9 @@
 // chosen to show its day's table.
 #pragma once
 
+#include "hours/computed_place.h"
 #include "hours/planet_hour_search.h"
 #include "hours/sky_hour_table.h"
-#include "requests/city_request.h"
 
 #include <QGroupBox>
 #include <QString>

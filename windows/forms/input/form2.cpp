@@ -2,6 +2,7 @@
 // window. The entries are taken exactly as typed: the engine decides what they mean.
 #include "input/form2.h"
 
+#include "base/engine_text.h"
 #include "main/form1.h"
 #include "orvaline/entry_check.h"
 #include "orvaline/planetary_hour_table.h"
@@ -102,8 +103,7 @@ Form2::Form2(Form1* mainWindow)
     jour->setCompleter(nullptr);
     jour->setGeometry(twipsRect(1080, 240, 1695, 315));
     for (Weekday day : allWeekdays) {
-        jour->addItem(QString::fromUtf16(weekdayName(day).data(),
-                                         static_cast<qsizetype>(weekdayName(day).size())));
+        jour->addItem(toQString(weekdayName(day)));
     }
     // On Linux Qt names a combo box by its text; the editable part carries the French name.
     jour->lineEdit()->setAccessibleName(jour->accessibleName());
@@ -131,8 +131,7 @@ void Form2::Command1_Click() {
                          jour->currentText().toStdU16String()};
     const EntryCheckResult result = checkEntry(entry);
     if (const auto message = entryCheckMessage(result.verdict)) {
-        showErrorBox(this,
-                     QString::fromUtf16(message->data(), static_cast<qsizetype>(message->size())));
+        showErrorBox(this, toQString(*message));
         return;
     }
     if (result.verdict != EntryCheck::Accepted || !result.weekday) {

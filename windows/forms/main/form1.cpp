@@ -10,6 +10,7 @@
 #include "main/hour_panel.h"
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
+#include "requests/program_name.h"
 #include "requests/running_hour_texts.h"
 #include "sun_icon_images.h"
 #include "widgets/keyboard_menu_bar.h"
@@ -28,10 +29,6 @@ namespace orvaline {
 
 namespace {
 
-QString programTitle() {
-    return QStringLiteral("Orvaline");
-}
-
 // Every size, for the task bar and the window switcher, from pixels compiled in: decoding six
 // PNG files here was a tenth of the start-up.
 QIcon sunIcon() {
@@ -48,7 +45,7 @@ QIcon sunIcon() {
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(programTitle());
+    setWindowTitle(programName());
     setWindowIcon(sunIcon());
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -141,13 +138,15 @@ void Form1::showFollowedHour(bool newDay) {
 // is.
 void Form1::showTitle() {
     const RunningHour& running = follower_->running();
-    if (follower_->isActive() && running.found) {
+    if (follower_->isActive() && running.found && follower_->isPaused()) {
+        setWindowTitle(runningHourUntilTitle(follower_->place().name, running));
+    } else if (follower_->isActive() && running.found) {
         setWindowTitle(
             runningHourTitle(follower_->place().name, running.planet, follower_->minutesLeft()));
     } else if (!caption_.isEmpty()) {
-        setWindowTitle(programTitle() + QStringLiteral(" \u2014 ") + caption_);
+        setWindowTitle(programName() + QStringLiteral(" \u2014 ") + caption_);
     } else {
-        setWindowTitle(programTitle());
+        setWindowTitle(programName());
     }
 }
 
@@ -205,7 +204,8 @@ void Form1::MnuHelp_Click() {
     form3_->activateWindow();
 }
 
-// Nothing counts down while no one can see it.
+// Nothing counts down while no one can see it: the task bar and the window switcher get a title
+// that needs no ticks.
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {

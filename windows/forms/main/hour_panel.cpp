@@ -2,6 +2,7 @@
 // time standing on its line between the two rows it separates.
 #include "main/hour_panel.h"
 
+#include "base/engine_text.h"
 #include "main/boundary_lines.h"
 #include "main/ruler_column.h"
 #include "main/running_hour_look.h"
@@ -160,9 +161,8 @@ void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>
                                Planet firstRuler) {
     rulerColumn_->showRulers(firstRuler);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
-        hourCells_[slot]->setText(QString::fromStdU16String(boundaries[slot].hour.displayText()));
-        minuteCells_[slot]->setText(
-            QString::fromStdU16String(boundaries[slot].minute.displayText()));
+        hourCells_[slot]->setText(toQString(boundaries[slot].hour.displayText()));
+        minuteCells_[slot]->setText(toQString(boundaries[slot].minute.displayText()));
     }
 }
 

@@ -2,6 +2,7 @@
 // row pitch. Fonts differ here, so each name gets its own row instead; the text stays one string.
 #include "main/ruler_column.h"
 
+#include "base/engine_text.h"
 #include "main/running_hour_look.h"
 #include "widgets/window_fonts.h"
 #include "widgets/window_label.h"
@@ -18,8 +19,7 @@ constexpr qreal rulerPointSize = 12.75;
 constexpr qreal smallestPointSize = 6;
 
 QString nameOf(Planet planet) {
-    const std::u16string_view name = planetName(planet);
-    return QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
+    return toQString(planetName(planet));
 }
 
 // How far a name's first glyph reaches left of where the name starts ("J", "V" in some faces).
@@ -78,8 +78,7 @@ void RulerColumn::showRulers(Planet first) {
         rows_[row]->setText(name);
         showRowLook(row, row == highlightedRow_);
     }
-    const std::u16string_view text = rulerText(first);
-    text_ = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    text_ = toQString(rulerText(first));
     setAccessibleDescription(text_);
 }
 
