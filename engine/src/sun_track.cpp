@@ -63,10 +63,15 @@ void SunTrack::prepare(long long day) {
     prepared_.origins[1] = b.hourAngleOrigin;
     prepared_.origins[2] = unwrapped(c.hourAngleOrigin, b.hourAngleOrigin);
     prepared_.origins[3] = unwrapped(d.hourAngleOrigin, b.hourAngleOrigin);
-    prepared_.declinations[0] = a.declination;
-    prepared_.declinations[1] = b.declination;
-    prepared_.declinations[2] = c.declination;
-    prepared_.declinations[3] = d.declination;
+    // The declination's sine and cosine, interpolated as smoothly as the declination itself,
+    // spare the two a sine and a cosine at every instant.
+    std::size_t k = 0;
+    for (const Node* n : {&a, &b, &c, &d}) {
+        const double declination = astro::radians(n->declination);
+        prepared_.sinDeclinations[k] = std::sin(declination);
+        prepared_.cosDeclinations[k] = std::cos(declination);
+        ++k;
+    }
     prepared_.distanceAu = b.distanceAu;
 }
 
@@ -83,14 +88,14 @@ double SunTrack::heightAboveHorizon(double instant) {
     const double w1 = (p + 1) * (p - 1) * (p - 2) / 2;
     const double w2 = -(p + 1) * p * (p - 2) / 2;
     const double w3 = (p + 1) * p * (p - 1) / 6;
-    const std::array<double, 4>& o = prepared_.origins;
-    const std::array<double, 4>& n = prepared_.declinations;
-    const double origin = w0 * o[0] + w1 * o[1] + w2 * o[2] + w3 * o[3];
-    const double declination = astro::radians(w0 * n[0] + w1 * n[1] + w2 * n[2] + w3 * n[3]);
-
+    const auto interpolated = [&](const std::array<double, 4>& n) {
+        return w0 * n[0] + w1 * n[1] + w2 * n[2] + w3 * n[3];
+    };
+    const double origin = interpolated(prepared_.origins);
     const double hourAngle = astro::radians(meanSiderealDegrees(instant) + longitude_ - origin);
-    return astro::sunAltitudeDegrees(sinLatitude_, cosLatitude_, declination, hourAngle,
-                                     prepared_.distanceAu) -
+    return astro::sunAltitudeFromDeclination(
+               sinLatitude_, cosLatitude_, interpolated(prepared_.sinDeclinations),
+               interpolated(prepared_.cosDeclinations), hourAngle, prepared_.distanceAu) -
            sunriseAltitudeDegrees;
 }
 

@@ -35,7 +35,8 @@ private:
         long long day = 0;
         bool ready = false;
         std::array<double, 4> origins{};
-        std::array<double, 4> declinations{};
+        std::array<double, 4> sinDeclinations{};
+        std::array<double, 4> cosDeclinations{};
         double distanceAu = 1;
     };
 
