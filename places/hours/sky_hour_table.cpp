@@ -44,7 +44,9 @@ QDate lastSkyDate() {
 
 namespace {
 
-SkyHourTable tableOf(SunDays& sun, const ZoneOffsets& offsets, QDate date) {
+// from: where the search for the sunrise starts, when not at the date's beginning.
+SkyHourTable tableOf(SunDays& sun, const ZoneOffsets& offsets, QDate date,
+                     std::optional<double> from) {
     SkyHourTable result;
     const QTimeZone& zone = offsets.zone();
     if (!date.isValid() || !zone.isValid()) {
@@ -56,7 +58,7 @@ SkyHourTable tableOf(SunDays& sun, const ZoneOffsets& offsets, QDate date) {
     result.dateSkipped = !start.has_value();
     const QDate next = date.addDays(1);
 
-    const SunDay day = sun.find(startOfDay(date, offsets, start),
+    const SunDay day = sun.find(from.value_or(startOfDay(date, offsets, start)),
                                 startOfDay(next, offsets, localDateStart(next, offsets)));
     result.verdict = day.verdict;
     switch (day.verdict) {
@@ -110,7 +112,20 @@ qint64 utcMidnight(QDate date) {
 
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date) {
     SunDays sun(where);
-    return tableOf(sun, ZoneOffsets(zone), date);
+    return tableOf(sun, ZoneOffsets(zone), date, std::nullopt);
+}
+
+// Sought from a second after the first day's sunset, as the reference does, the first rising is
+// the next sunrise of the first day.
+std::optional<SkyHourTable> secondSkyHourTable(GeoPosition where, const QTimeZone& zone,
+                                               const SkyHourTable& first) {
+    if (first.refused || first.verdict != SunDayVerdict::Found ||
+        first.nextSunrise.date() != first.sunrise.date()) {
+        return std::nullopt;
+    }
+    SunDays sun(where);
+    return tableOf(sun, ZoneOffsets(zone), first.sunrise.date(),
+                   first.boundaryInstants[hoursPerSide] + 1);
 }
 
 SkyHourDays::SkyHourDays(GeoPosition where, const QTimeZone& zone, QDate first, QDate last)
@@ -121,7 +136,7 @@ SkyHourDays::SkyHourDays(GeoPosition where, const QTimeZone& zone, QDate first, 
       sun_(where) {}
 
 SkyHourTable SkyHourDays::table(QDate date) {
-    return tableOf(sun_, offsets_, date);
+    return tableOf(sun_, offsets_, date, std::nullopt);
 }
 
 } // namespace orvaline

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <array>
+#include <optional>
 
 namespace orvaline {
 
@@ -56,5 +57,12 @@ private:
     ZoneOffsets offsets_;
     SunDays sun_;
 };
+
+// Where the Sun rises twice on one date (near the polar circles as the midnight sun comes, a
+// short night before each of the date's ends), the planetary day that begins at its second
+// sunrise, the first table's next sunrise: it bears the date and weekday of that sunrise, as
+// every planetary day does. None when the first table's next sunrise falls on a later date.
+std::optional<SkyHourTable> secondSkyHourTable(GeoPosition where, const QTimeZone& zone,
+                                               const SkyHourTable& first);
 
 } // namespace orvaline

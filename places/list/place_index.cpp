@@ -1,6 +1,6 @@
-// See place_index.h. The places (read by place_table_reader.cpp) are indexed by word: one sorted
-// array of (folded word, place) pairs, so that each typed word finds the places it could begin
-// in two binary searches, and only those are checked against the whole text and ranked. The
+// The search of the place list. The places (read by place_table_reader.cpp) are indexed by word:
+// one sorted array of (folded word, place) pairs, so that each typed word finds the places it could
+// begin in two binary searches, and only those are checked against the whole text and ranked. The
 // regions, countries and departments that may narrow a name have their own, smaller array.
 #include "list/place_index.h"
 

@@ -1,4 +1,4 @@
-// See city_districts.h.
+// Finds the districts GeoNames lists beside a city, so that the list shows the city once.
 #include "tools/city_districts.h"
 
 #include "base/text_fold.h"

@@ -1,4 +1,4 @@
-// See geonames_place.h.
+// Reads a row of either GeoNames list, and merges the two lists where they hold the same place.
 #include "tools/geonames_place.h"
 
 #include <QHash>

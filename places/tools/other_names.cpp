@@ -1,4 +1,4 @@
-// See other_names.h.
+// Chooses which of a place's names in other languages the list keeps for the search.
 #include "tools/other_names.h"
 
 #include "base/text_fold.h"

@@ -20,14 +20,8 @@ int offsetAt(double instant, const ZoneOffsets& offsets) {
     return offsets.at(static_cast<qint64>(std::floor(instant)));
 }
 
-} // namespace
-
-std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
-    return localClockBoundary(instant, ZoneOffsets(zone));
-}
-
-std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets& offsets) {
-    constexpr double minutesPerDay = 24 * 60;
+// The minutes since 1970-01-01 0:00 on the zone's clock of the minute the instant rounds to.
+std::optional<double> localClockMinutes(double instant, const ZoneOffsets& offsets) {
     // Checked as "not within" so that NaN fails too; a day either side keeps the rounded instant
     // and its offset within reach as well.
     if (!(std::fabs(instant) < farthestInstant) || !offsets.zone().isValid()) {
@@ -36,10 +30,39 @@ std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets
     const int offset = offsetAt(instant, offsets);
     const double roundedLocal = 60.0 * std::floor((instant + offset + 30.0) / 60.0);
     const double roundedInstant = roundedLocal - offset;
-    const double minutes = std::floor((roundedInstant + offsetAt(roundedInstant, offsets)) / 60.0);
-    const double minuteOfDay = minutes - minutesPerDay * std::floor(minutes / minutesPerDay);
+    return std::floor((roundedInstant + offsetAt(roundedInstant, offsets)) / 60.0);
+}
+
+constexpr double minutesPerDay = 24 * 60;
+
+} // namespace
+
+std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
+    return localClockBoundary(instant, ZoneOffsets(zone));
+}
+
+std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets& offsets) {
+    const std::optional<double> minutes = localClockMinutes(instant, offsets);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    const double minuteOfDay = *minutes - minutesPerDay * std::floor(*minutes / minutesPerDay);
     const double hour = std::floor(minuteOfDay / 60);
     return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};
+}
+
+std::optional<QDate> localClockDate(double instant, const QTimeZone& zone) {
+    return localClockDate(instant, ZoneOffsets(zone));
+}
+
+std::optional<QDate> localClockDate(double instant, const ZoneOffsets& offsets) {
+    const std::optional<double> minutes = localClockMinutes(instant, offsets);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    const QDate date =
+        QDate(1970, 1, 1).addDays(static_cast<qint64>(std::floor(*minutes / minutesPerDay)));
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 } // namespace orvaline

@@ -1,7 +1,8 @@
 // The planetary hour running at an instant: which planetary day holds it (the small hours belong
 // to the day before), which hour runs, its ruler and its bounds, across midnight, sunrise, both
-// clock changes and the polar days without a table. The bounds are checked against the Sun's
-// risings and settings of astronomy-engine (tests/fixtures/sun), divided into twelve by hand.
+// clock changes, the polar days without a table and a date on which the Sun rises twice. The bounds
+// are checked against the Sun's risings and settings of astronomy-engine (tests/fixtures/sun),
+// divided into twelve by hand.
 #include "base/engine_text.h"
 #include "hours/running_hour.h"
 #include "zones/local_clock.h"
@@ -28,6 +29,7 @@ struct Site {
 const Site paris{{48.8534, 2.3488}, "Europe/Paris"};
 const Site rovaniemi{{66.5, 25.7167}, "Europe/Helsinki"};
 const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
+const Site vorkuta{{67.4974, 64.0603}, "Europe/Moscow"};
 
 QDateTime utc(double seconds) {
     return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
@@ -160,6 +162,32 @@ void TestRunningHour::runningHour_data() {
     QTest::newRow("the first day after the polar night")
         << tromso << 1800009316.050 + 60 << true << QDate(2027, 1, 15) << 0 << QString()
         << 1800009316.050 << unchecked << unchecked;
+
+    // Vorkuta, Saturday 22 May 2027, as the midnight sun comes: the Sun rises at 0:05
+    // (1810933521.309), sets at 21:20 (1811010058.444) and rises again at 23:59 (1811019553.205),
+    // before the date ends. That second sunrise begins a planetary day of 22 May too, its sunset
+    // at 1811096856.214 and its next sunrise, the 23rd's own, at 1811105566.439: day hours of
+    // 6441.917 s, night hours of 725.852 s.
+    const double secondSunrise = 1811019553.205;
+    const double secondSunset = 1811096856.214;
+    const double secondDayHour = (secondSunset - secondSunrise) / 12;
+    const double secondNightHour = (1811105566.439 - secondSunset) / 12;
+    const QDate twice(2027, 5, 22);
+    QTest::newRow("two sunrises on a date: the first day's last hour before the second")
+        << vorkuta << secondSunrise - 600 << true << twice << 23 << QString() << unchecked
+        << secondSunrise << unchecked;
+    QTest::newRow("two sunrises on a date: after the second, the day it begins")
+        << vorkuta << secondSunrise + 30 << true << twice << 0 << "Saturne" << secondSunrise
+        << secondSunrise + secondDayHour << unchecked;
+    QTest::newRow("two sunrises on a date: its second day at noon the next date")
+        << vorkuta << 1811062800.0 << true << twice << 6 << QString()
+        << secondSunrise + 6 * secondDayHour << secondSunrise + 7 * secondDayHour << unchecked;
+    QTest::newRow("two sunrises on a date: its second day's night, the next date")
+        << vorkuta << 1811105100.0 << true << twice << 23 << QString()
+        << secondSunset + 11 * secondNightHour << 1811105566.439 << unchecked;
+    QTest::newRow("two sunrises on a date: the next date's own day")
+        << vorkuta << 1811105566.439 + 60 << true << QDate(2027, 5, 23) << 0 << "Soleil"
+        << 1811105566.439 << unchecked << unchecked;
 }
 
 void TestRunningHour::runningHour() {

@@ -30,10 +30,6 @@ using namespace guitest;
 
 namespace {
 
-QLineEdit* field(QWidget* form4, const QString& name) {
-    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
-}
-
 template <typename Control> Control* control(QWidget* form4, const char* name) {
     return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
@@ -45,10 +41,10 @@ void fillPlaceAndDate(QWidget* form4, const QString& latitude, const QString& lo
     for (const auto& [name, text] :
          {std::pair{"latitude", latitude}, std::pair{"longitude", longitude},
           std::pair{"fuseau", zone}}) {
-        fillField(field(form4, QString::fromLatin1(name)), text);
+        fillField(cityField(form4, QString::fromLatin1(name)), text);
         closeOpenList(form4);
     }
-    fillField(field(form4, QStringLiteral("ville")), QString());
+    fillField(cityField(form4, QStringLiteral("ville")), QString());
     closeOpenList(form4);
     pressKey(form4, Qt::Key_Tab);
     typeText(form4, date.remove(QLatin1Char('/')));
@@ -308,7 +304,7 @@ void NextHoursWindowTest::searchAndDoubleClick() {
              qPrintable(summaryText(form4)));
     // The list and the start of the search stay as they were, for another choice.
     QCOMPARE(entries(list), found);
-    QCOMPARE(form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->date(), QDate(2027, 1, 1));
+    QCOMPARE(dateField(form4)->date(), QDate(2027, 1, 1));
 }
 
 // Mars, its own day, by day, over 30 days from 01/01/2027, all with the keys: the day hours 1

@@ -107,21 +107,6 @@ bool nearInstant(const QDateTime& shown, double reference) {
            std::abs(static_cast<double>(shown.toMSecsSinceEpoch()) / 1000.0 - reference) < 2;
 }
 
-QLineEdit* cityField(QWidget* form4, const QString& name) {
-    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
-}
-
-QDateEdit* dateField(QWidget* form4) {
-    return form4 ? form4->findChild<QDateEdit*>(QStringLiteral("dateJour")) : nullptr;
-}
-
-// Types a date "dd/MM/yyyy": Tab from "Ville" selects its day, and the field moves on by itself.
-void typeDate(QWidget* form4, QString date) {
-    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
-    pressKey(form4, Qt::Key_Tab);
-    typeText(form4, date.remove(QLatin1Char('/')));
-}
-
 // Escape closes the completion list that typing opens, as a user does before moving on.
 void typeInto(QWidget* form4, const QString& name, const QString& text) {
     fillField(cityField(form4, name), text);
@@ -170,6 +155,7 @@ private slots:
     void tableOfADate();
     void typedTableEndsTheFollowing();
     void polarDayTriesAgainAtMidnight();
+    void secondSunriseOfADateShowsItsDay();
 
 private:
     bool calculateTyped();
@@ -648,6 +634,41 @@ void RunningHourTest::typedTableEndsTheFollowing() {
     QCOMPARE(markedNumber(session_.form1()), QString());
     QCOMPARE(title(), QStringLiteral("Orvaline"));
     QVERIFY(!follower()->nextWakeUp().isValid());
+}
+
+// Vorkuta, Saturday 22 May 2027 (tests/fixtures/sun): the Sun rises at 0:05 and again at 23:59
+// (1811019553.205), so that the date holds two planetary days. Followed across the second
+// sunrise, the second day's table replaces the first's under the same date.
+void RunningHourTest::secondSunriseOfADateShowsItsDay() {
+    const double secondSunrise = 1811019553.205;
+    clock_->set(utc(secondSunrise - 150));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    typeInto(form4, QStringLiteral("latitude"), QStringLiteral("67,4974"));
+    typeInto(form4, QStringLiteral("longitude"), QStringLiteral("64,0603"));
+    typeInto(form4, QStringLiteral("fuseau"), QStringLiteral("Europe/Moscow"));
+    click(form4, QStringLiteral("Command2"));
+    orvaline::Form1* form1 = session_.form1();
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("22/05/2027"));
+    QCOMPARE(markedNumber(form1), QStringLiteral("Frame4/Label24"));
+    QCOMPARE(shownCells(form1).value(0), QStringLiteral("h1(0)=0"));
+
+    int wakeUps = 0;
+    while (markedNumber(form1) == QStringLiteral("Frame4/Label24") && wakeUps < 5) {
+        QVERIFY(wakeUp());
+        ++wakeUps;
+    }
+    QCOMPARE(markedNumber(form1), QStringLiteral("Frame3/Label1"));
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("22/05/2027"));
+    // The second day's table: its sunrise heads "Jour", Saturday's rulers.
+    QCOMPARE(shownCells(form1).value(0), QStringLiteral("h1(0)=23"));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(0), QStringLiteral("Saturne"));
+    QVERIFY2(
+        title().startsWith(QStringLiteral(
+            "Orvaline \u2014 67,4974\u00b0 N, 64,0603\u00b0 E \u2014 heure de Saturne, encore ")),
+        qPrintable(title()));
+    QVERIFY2(summaryText(form4).contains(QStringLiteral("lever 23 h 59")),
+             qPrintable(summaryText(form4)));
 }
 
 // Rovaniemi, 21 June 2027 at noon UTC: the Sun has not set since the 6th. Local midnight is

@@ -1,7 +1,8 @@
-// See place_completer.h. QCompleter marks the first entry whose completion text begins with the
-// typed text, case and accents counting: for "Pau" that was Paulista, whatever the index ranked
-// first. Each entry's completion text is therefore the text the list was found for, so that the
-// entry marked is always the first, and the label is what the field shows.
+// The completer of "Ville", which lists the places the index ranked. QCompleter marks the first
+// entry whose completion text begins with the typed text, case and accents counting: for "Pau" that
+// was Paulista, whatever the index ranked first. Each entry's completion text is therefore the text
+// the list was found for, so that the entry marked is always the first, and the label is what the
+// field shows.
 #include "city/place_completer.h"
 
 #include "city/place_list_model.h"

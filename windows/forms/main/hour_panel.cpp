@@ -1,5 +1,5 @@
-// Builds a panel on the row grid of the original form: rows 360 twips apart, each boundary
-// time standing on its line between the two rows it separates.
+// Builds a panel on its row grid: rows 360 twips apart, each boundary time standing on its line
+// between the two rows it separates.
 #include "main/hour_panel.h"
 
 #include "base/engine_text.h"
