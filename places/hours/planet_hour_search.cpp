@@ -26,12 +26,10 @@ std::array<HourSet, 7> wantedHours(const PlanetHourRequest& request) {
             continue;
         }
         HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
-        const FirstRulers first = firstRulers(weekday);
-        const HourRulers day = rulerSequence(first.day);
-        const HourRulers night = rulerSequence(first.night);
-        for (std::size_t k = 0; k < hoursPerSide; ++k) {
-            hours[k] = request.sides != HourSides::Night && day[k] == request.planet;
-            hours[k + hoursPerSide] = request.sides != HourSides::Day && night[k] == request.planet;
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            const HourSides otherSide = isNightHour(hour) ? HourSides::Day : HourSides::Night;
+            hours[static_cast<std::size_t>(hour)] =
+                request.sides != otherSide && hourRuler(weekday, hour) == request.planet;
         }
     }
     return wanted;
