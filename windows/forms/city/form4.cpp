@@ -171,7 +171,12 @@ void Form4::showPlacesFor(const QString& text) {
         placeList_->setPlaces({}, text);
         return;
     }
-    placeList_->setPlaces(places_->search(text, listLength), text);
+    QList<const Place*> found = places_->search(text, listLength);
+    if (!found.isEmpty()) {
+        placeList_->setPlaces(std::move(found), text);
+        return;
+    }
+    placeList_->setPlaces(places_->closestPlaces(text), text, PlaceListModel::Fit::Closest);
 }
 
 void Form4::pickPlace(const QModelIndex& entry) {
