@@ -102,7 +102,8 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             const auto k = static_cast<std::size_t>(ordinal - 1);
             const auto at = static_cast<std::size_t>(hour);
             result.hours.append(FoundHour{day, weekday, night, ordinal, boundaries[k],
-                                          boundaries[k + 1], sky.boundaryInstants[at],
+                                          boundaries[k + 1], sky.boundaryDates[at],
+                                          sky.boundaryDates[at + 1], sky.boundaryInstants[at],
                                           sky.boundaryInstants[at + 1]});
         }
     }

@@ -8,6 +8,7 @@
 #include "zones/local_clock.h"
 #include "zones/local_midnight.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvaline {
@@ -71,6 +72,7 @@ SkyHourTable skyHourTableFrom(GeoPosition where, const QTimeZone& zone, QDate da
         result.refused = true;
         return result;
     }
+    result.date = date;
     result.table.weekday = weekdayOf(date);
     const std::optional<qint64> start = localDateStart(date, zone);
     result.dateSkipped = !start.has_value();
@@ -112,11 +114,40 @@ SkyHourTable skyHourTableFrom(GeoPosition where, const QTimeZone& zone, QDate da
         result.table.nightBoundaries[k] = *nightStart;
         result.boundaryInstants[k] = instants.day[k];
         result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
+        result.boundaryDates[k] = localClockDate(instants.day[k], zone).value_or(QDate());
+        result.boundaryDates[k + instants.day.size() - 1] =
+            localClockDate(instants.night[k], zone).value_or(QDate());
     }
     setRulers(result.table, result.table.weekday);
     return result;
 }
 
 } // namespace
+
+// The change is placed between the two cells whose dates differ, as the cells show them: a
+// boundary at 23:59:40 shows 0 h 00 on the next date, and midnight is then drawn at its line.
+TableMidnight midnightIn(const SkyHourTable& sky) {
+    TableMidnight midnight;
+    if (sky.refused || sky.verdict != SunDayVerdict::Found) {
+        return midnight;
+    }
+    const std::size_t last = sky.boundaryDates.size() - 1;
+    for (std::size_t k = 1; k <= last; ++k) {
+        if (sky.boundaryDates[k] == sky.boundaryDates[k - 1]) {
+            continue;
+        }
+        midnight.hour = static_cast<int>(k) - 1;
+        midnight.date = sky.boundaryDates[k];
+        const std::optional<qint64> start = localDateStart(midnight.date, sky.sunrise.timeZone());
+        const double from = sky.boundaryInstants[k - 1];
+        const double to = sky.boundaryInstants[k];
+        if (start && to > from) {
+            midnight.fraction =
+                std::clamp((static_cast<double>(*start) - from) / (to - from), 0.0, 1.0);
+        }
+        return midnight;
+    }
+    return midnight;
+}
 
 } // namespace orvaline

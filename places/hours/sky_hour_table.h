@@ -18,6 +18,7 @@ struct SkyHourTable {
     // An invalid date or zone: nothing was computed, and no field below means anything.
     bool refused = false;
     SunDayVerdict verdict = SunDayVerdict::Found;
+    QDate date;                             // the date asked for: the planetary day's
     PlanetaryHourTable table;               // its weekday that of the date asked for; the rest
                                             // filled when Found: 26 boundaries as computed
                                             // numbers (hour 0..23, minute 0..59, local clock,
@@ -26,6 +27,9 @@ struct SkyHourTable {
     // When Found, the exact UTC instants (POSIX seconds) from which the table's 26 cells were
     // rounded: [0] sunrise, [12] sunset, [24] next sunrise; hour h runs from [h] to [h + 1].
     std::array<double, 2 * boundariesPerSide - 1> boundaryInstants{};
+    // The calendar date each of those cells shows its time on, to the same minute: a night hour
+    // after midnight starts on the day after the planetary day's.
+    std::array<QDate, 2 * boundariesPerSide - 1> boundaryDates{};
     // The zone's calendar skipped the date (Samoa went from 29 to 31 December 2011): the sky
     // then finds an empty day, with no sunrise, but the date itself is what went wrong.
     bool dateSkipped = false;
@@ -33,6 +37,16 @@ struct SkyHourTable {
 
 // The weekday of a date of the Gregorian calendar.
 Weekday weekdayOf(QDate date);
+
+// Where a table's calendar date changes: the hour within which the clock passes midnight into
+// the next date, and how far into that hour. Most nights hold it; near the poles a day hour may.
+struct TableMidnight {
+    int hour = -1;       // 0..11 a day hour, 12..23 a night hour; -1: no date changes in the table
+    double fraction = 0; // 0 at the hour's start, 1 at its end
+    QDate date;          // the date that begins there
+};
+
+TableMidnight midnightIn(const SkyHourTable& sky);
 
 // The dates whose table the program computes: the years its astronomy is checked for.
 QDate firstSkyDate();

@@ -232,6 +232,18 @@ void TestCityRequest::refused_data() {
                           "Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la "
                           "latitude, la longitude et le fuseau horaire.")
                .arg(QString(40, u'a'));
+    const QString hint = QStringLiteral(" Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer "
+                                        "avec la latitude, la longitude et le fuseau horaire.");
+    QTest::newRow("a slip: the closest name offered before the coordinates")
+        << "Montpelier" << none << none << none << day << none
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Montpelier\u00a0\u00bb. "
+                          "Vouliez-vous dire Montpellier ?") +
+               hint;
+    QTest::newRow("a slip in a name of two words")
+        << "Saint Etiene" << none << none << none << day << none
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Saint Etiene\u00a0\u00bb. "
+                          "Vouliez-vous dire Saint-\u00c9tienne ?") +
+               hint;
     QTest::newRow("all empty") << none << none << none << none << day << none << missingPlace;
     QTest::newRow("no Ville, longitude empty") << none << "45"
                                                << " "

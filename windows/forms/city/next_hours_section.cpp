@@ -3,6 +3,7 @@
 #include "city/next_hours_section.h"
 
 #include "base/engine_text.h"
+#include "city/hour_actions.h"
 #include "orvaline/planet.h"
 #include "requests/planet_hour_texts.h"
 
@@ -89,6 +90,8 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     column->addWidget(Command3);
     column->addWidget(compte);
     column->addWidget(trouvees);
+    actions_ = new HourActions(this);
+    column->addWidget(actions_);
 }
 
 void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
@@ -117,6 +120,7 @@ void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
     if (!found_.isEmpty()) {
         trouvees->setCurrentRow(0);
     }
+    actions_->setHours(place_, request.planet, found_);
 }
 
 bool NextHoursSection::eventFilter(QObject* watched, QEvent* event) {
