@@ -228,7 +228,7 @@ void Form4::Command1_Click() {
         showErrorBox(this, request.refusal);
         return;
     }
-    emit tableComputed(request.sky.table,
+    emit tableComputed(request.sky,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 zoneIdText(request.place.zone)));
@@ -282,11 +282,12 @@ void Form4::Command3_Click() {
     }
 }
 
-// The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
-// the start of the search.
+// The chosen hour's day replaces the table, its summary and the date, the hour marked: the
+// window then says everywhere which day the table is.
 void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day,
                            int hour) {
-    emit tableComputed(sky.table, tableCaption(sky, place.name, day));
+    dateJour->showDate(day);
+    emit tableComputed(sky, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
 }
