@@ -16,8 +16,13 @@ namespace orvaline {
 namespace astro {
 
 double normalizedDegrees(double angle) {
-    const double reduced = std::fmod(angle, 360.0);
-    return reduced < 0 ? reduced + 360.0 : reduced;
+    // Cheaper than fmod, which the Moon's searches call by the thousand; an angle a hair below a
+    // multiple of 360 gives 0, never 360.
+    double reduced = angle - 360.0 * std::floor(angle / 360.0);
+    if (reduced < 0) {
+        reduced += 360.0;
+    }
+    return reduced >= 360.0 ? reduced - 360.0 : reduced;
 }
 
 } // namespace astro
