@@ -5,6 +5,7 @@
 // divided into twelve by hand.
 #include "base/engine_text.h"
 #include "hours/running_hour.h"
+#include "requests/running_hour_texts.h"
 #include "zones/local_clock.h"
 
 #include <QTest>
@@ -68,6 +69,8 @@ private slots:
     void boundsMeetToTheMillisecond();
     void startsShowAsTheTableCells_data();
     void startsShowAsTheTableCells();
+    void endText_data();
+    void endText();
 };
 
 void TestRunningHour::runningHour_data() {
@@ -272,6 +275,41 @@ void TestRunningHour::startsShowAsTheTableCells() {
         QCOMPARE(shown->hour.numericValue(), cell.hour.numericValue());
         QCOMPARE(shown->minute.numericValue(), cell.minute.numericValue());
     }
+}
+
+void TestRunningHour::endText_data() {
+    QTest::addColumn<double>("instant"); // UTC, POSIX seconds
+    QTest::addColumn<QDate>("shownDay"); // the day the text around it names
+    QTest::addColumn<QString>("text");
+
+    // Paris, Monday 21 June 2027 (see above): the 7th day hour ends at 13:52:22, the 3rd night
+    // hour runs from 23:16:02 to 23:55:09, the 4th to 0:34:16 and the 5th to 1:13:22.
+    const QDate monday(2027, 6, 21);
+    const QDate tuesday(2027, 6, 22);
+    QTest::newRow("a day hour, at 13:00")
+        << 1813575600.0 << monday << QStringLiteral("jusqu'\u00e0 13 h 52");
+    QTest::newRow("at 23:30, ending before midnight")
+        << 1813613400.0 << monday << QStringLiteral("jusqu'\u00e0 23 h 55");
+    QTest::newRow("at 23:58, ending after midnight")
+        << 1813615080.0 << monday << QStringLiteral("jusqu'\u00e0 mardi 22/06 0 h 34");
+    // 1:00 on Tuesday: the planetary day is still Monday's.
+    QTest::newRow("at 1:00, beside Monday's date")
+        << 1813618800.0 << monday << QStringLiteral("jusqu'\u00e0 mardi 22/06 1 h 13");
+    QTest::newRow("at 1:00, beside Tuesday's date")
+        << 1813618800.0 << tuesday << QStringLiteral("jusqu'\u00e0 1 h 13");
+}
+
+// The end of the running hour as the table's next cell shows it, and its calendar day whenever
+// that is not the day the line already names.
+void TestRunningHour::endText() {
+    QFETCH(double, instant);
+    QFETCH(QDate, shownDay);
+    QFETCH(QString, text);
+    const RunningHour running =
+        orvaline::findRunningHour(paris.where, QTimeZone(paris.zoneId), utc(instant));
+    QVERIFY(running.found);
+    QCOMPARE(running.date, QDate(2027, 6, 21));
+    QCOMPARE(orvaline::untilText(running, shownDay), text);
 }
 
 QTEST_GUILESS_MAIN(TestRunningHour)

@@ -194,6 +194,8 @@ private slots:
     void refusals();
     void placeListFollowsTyping_data();
     void placeListFollowsTyping();
+    void closestNamesWhileTyping_data();
+    void closestNamesWhileTyping();
     void enterTakesWhatTheButtonTakes_data();
     void enterTakesWhatTheButtonTakes();
     void pickWithTheKeys_data();
@@ -489,6 +491,11 @@ void CityWindowTest::refusals_data() {
         << QStringList{"Xyzzyq", "", "48,85", "2,35", paris} << false
         << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.") +
                emptyVilleHint;
+    QTest::newRow("a Ville one slip from a place: its name offered first")
+        << QStringList{"Montpelier", "", "48,85", "2,35", paris} << false
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Montpelier\u00a0\u00bb. "
+                          "Vouliez-vous dire Montpellier ?") +
+               emptyVilleHint;
     QTest::newRow("Paris followed by 300 letters, quoted short")
         << QStringList{QStringLiteral("Paris") + QString(300, QLatin1Char('x')), "", "", "", ""}
         << true
@@ -588,6 +595,46 @@ void CityWindowTest::placeListFollowsTyping() {
         QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
     }
     // Typing picks nothing: "Ville" keeps the text typed and the fields below stay empty.
+    QCOMPARE(cityFields(form4).at(0), typed);
+    QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
+    closeOpenList(form4);
+}
+
+// A name that no place fits lists the closest names, none marked: Enter then asks, as the
+// button does, whether one of them was meant, and picks nothing.
+void CityWindowTest::closestNamesWhileTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("asked"); // the question of the message
+    QTest::newRow("a letter missing")
+        << "Montpelier" << QStringList{"Montpellier \u2014 Occitanie, France"}
+        << " Vouliez-vous dire Montpellier ?";
+    QTest::newRow("two homonyms, one name in the question")
+        << "Saint Denys"
+        << QStringList{"Saint-Denis \u2014 La R\u00e9union, France",
+                       "Saint-Denis \u2014 \u00cele-de-France, France"}
+        << " Vouliez-vous dire Saint-Denis ?";
+}
+
+void CityWindowTest::closestNamesWhileTyping() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, asked);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, typed);
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    QCOMPARE(listEntries(form4), entries);
+    QVERIFY(!placeList(form4)->currentIndex().isValid());
+
+    const QList<DialogRecord> dialogs =
+        session_.modals().expectDialogs([form4] { pressKey(form4, Qt::Key_Return); });
+    QCOMPARE(dialogProblem(dialogs, QStringLiteral("Aucune ville ne correspond \u00e0 "
+                                                   "\u00ab\u00a0%1\u00a0\u00bb.")
+                                            .arg(typed) +
+                                        asked + emptyVilleHint),
+             QString());
     QCOMPARE(cityFields(form4).at(0), typed);
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
     closeOpenList(form4);

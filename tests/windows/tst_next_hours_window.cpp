@@ -126,7 +126,8 @@ const QString friday1 =
 const QString friday3 =
     QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59");
 const QString friday10 =
-    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 4 h 49 \u2013 6 h 07");
+    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 samedi 02/01 4 h 49 "
+                   "\u2013 6 h 07");
 
 } // namespace
 

@@ -149,6 +149,8 @@ private slots:
     void followsAcrossBoundariesAndSunrise();
     void resumeAfterAnHour();
     void minimisedTitleWakesOncePerHour();
+    void wakeUpAfterTheClockMoved_data();
+    void wakeUpAfterTheClockMoved();
     void clockChangeNoticedAtOnce_data();
     void clockChangeNoticedAtOnce();
     void tableOfADate_data();
@@ -334,7 +336,7 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Jupiter, encore 11 min"
         << "Paris, dimanche 20/06/2027 : "
-        << " \u2014 maintenant : heure de Jupiter (8e de la nuit), jusqu'\u00e0 3 h 1";
+        << " \u2014 maintenant : heure de Jupiter (8e de la nuit), jusqu'\u00e0 lundi 21/06 3 h 1";
     QTest::newRow("just after sunrise: Monday's first hour")
         << sunrise + 120 << "21/06/2027"
         << "Frame3/Label1"
@@ -347,7 +349,7 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label16"
         << "Orvaline \u2014 Paris \u2014 heure de Saturne, encore 5 min"
         << "Paris, lundi 21/06/2027 : "
-        << " \u2014 maintenant : heure de Saturne (4e de la nuit), jusqu'\u00e0 0 h 34";
+        << " \u2014 maintenant : heure de Saturne (4e de la nuit), jusqu'\u00e0 mardi 22/06 0 h 34";
     // Saturday 27 March 2027: sunset 1806171208.689, next sunrise 1806212245.113; the clock
     // jumps from 2:00 to 3:00 at 1806195600. At 3:10 the 8th night hour, begun at 1:52, has 39.4
     // minutes of real time left.
@@ -356,7 +358,8 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Mercure, encore 40 min"
         << "Paris, samedi 27/03/2027 : "
-        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 3 h 49";
+        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 dimanche 28/03 3 h "
+           "49";
     // Saturday 30 October 2027: sunset 1824914044.064, next sunrise 1824964522.699; at
     // 1824944400 the clock goes back from 3:00 to 2:00, so 2:30 comes twice. The 8th night hour
     // runs from 2:44 (summer time) to 2:55 (winter time): 70 minutes.
@@ -365,13 +368,15 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label19"
         << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 15 min"
         << "Paris, samedi 30/10/2027 : "
-        << " \u2014 maintenant : heure de V\u00e9nus (7e de la nuit), jusqu'\u00e0 2 h 45";
+        << " \u2014 maintenant : heure de V\u00e9nus (7e de la nuit), jusqu'\u00e0 dimanche 31/10 "
+           "2 h 45";
     QTest::newRow("fall-back night, 2:30 the second time")
         << 1824946200.0 << "30/10/2027"
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Mercure, encore 25 min"
         << "Paris, samedi 30/10/2027 : "
-        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 2 h 55";
+        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 dimanche 31/10 2 h "
+           "55";
 }
 
 void RunningHourTest::nowShowsTheRunningDay() {
@@ -387,7 +392,9 @@ void RunningHourTest::nowShowsTheRunningDay() {
 
     QCOMPARE(dateField(form4)->text(), date);
     QCOMPARE(markedNumber(session_.form1()), marked);
-    QCOMPARE(marksOf(session_.form1()).described.size(), 5);
+    // Five labels of the marked row tell it; the cells after midnight tell their date besides.
+    QCOMPARE(marksOf(session_.form1()).described.filter(QStringLiteral("heure en cours")).size(),
+             5);
     QCOMPARE(this->title(), title);
     const QString summary = summaryText(form4);
     QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
@@ -498,6 +505,40 @@ void RunningHourTest::minimisedTitleWakesOncePerHour() {
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Saturne, encore 1 h 20 min"));
     QCOMPARE(timer->timerType(), Qt::CoarseTimer);
     QVERIFY(follower()->nextWakeUp() <= utc(sunrise + dayHour + 120));
+}
+
+void RunningHourTest::wakeUpAfterTheClockMoved_data() {
+    QTest::addColumn<double>("moved"); // seconds from the instant the wake-up was aimed at
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("title");
+    // Just past the sunset, the first night hour's next minute tick is pending.
+    QTest::newRow("set back 30 s across the sunset: the Sun's hour again")
+        << -30.0 << "Frame3/Label12"
+        << "Orvaline \u2014 Paris \u2014 heure du Soleil, encore 1 min";
+    QTest::newRow("a coarse timer's margin early: the minute aimed at")
+        << -3.0 << "Frame4/Label13"
+        << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 39 min";
+    QTest::newRow("set forward 20 minutes")
+        << 1200.0 << "Frame4/Label13"
+        << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 19 min";
+}
+
+// Where no watch tells of it (a system without one), a wake-up that finds the clock far from the
+// instant it was aimed at, either way, finds the hour again from the clock.
+void RunningHourTest::wakeUpAfterTheClockMoved() {
+    QFETCH(double, moved);
+    QFETCH(QString, marked);
+    QFETCH(QString, title);
+    QWidget* form4 = cityWindowAtParis(sunset + 1);
+    QVERIFY(form4);
+    click(form4, QStringLiteral("Command2"));
+    QCOMPARE(this->title(),
+             QStringLiteral("Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 40 min"));
+    const QDateTime aimed = follower()->nextWakeUp();
+    QVERIFY(aimed.isValid());
+    QVERIFY(wakeUp(static_cast<double>(aimed.toMSecsSinceEpoch()) / 1000.0 + moved));
+    QCOMPARE(markedNumber(session_.form1()), marked);
+    QCOMPARE(this->title(), title);
 }
 
 void RunningHourTest::clockChangeNoticedAtOnce_data() {

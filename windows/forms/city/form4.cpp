@@ -5,11 +5,11 @@
 #include "city/hour_actions.h"
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
-#include "city/place_list_model.h"
 #include "city/print_row.h"
 #include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
+#include "list/place_list_model.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
 #include "requests/city_request.h"
@@ -182,7 +182,12 @@ void Form4::showPlacesFor(const QString& text) {
         placeList_->setPlaces({}, text);
         return;
     }
-    placeList_->setPlaces(places_->search(text, listLength), text);
+    QList<const Place*> found = places_->search(text, listLength);
+    if (!found.isEmpty()) {
+        placeList_->setPlaces(std::move(found), text);
+        return;
+    }
+    placeList_->setPlaces(places_->closestPlaces(text), text, PlaceListModel::Fit::Closest);
 }
 
 void Form4::pickPlace(const QModelIndex& entry) {
@@ -234,7 +239,7 @@ void Form4::Command1_Click() {
         showErrorBox(this, request.refusal);
         return;
     }
-    emit tableComputed(request.sky.table,
+    emit tableComputed(request.sky,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 zoneIdText(request.place.zone)));
@@ -314,11 +319,12 @@ void Form4::Command6_Click() {
     }
 }
 
-// The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
-// the start of the search.
+// The chosen hour's day replaces the table, its summary and the date, the hour marked: the
+// window then says everywhere which day the table is.
 void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day,
                            int hour) {
-    emit tableComputed(sky.table, tableCaption(sky, place.name, day));
+    dateJour->showDate(day);
+    emit tableComputed(sky, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
 }

@@ -59,7 +59,7 @@ public slots:
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
     // coordinates and the day.
-    void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+    void tableComputed(const orvaline::SkyHourTable& sky, const QString& caption);
     // After a table from "Prochaines heures": the chosen hour within it (0..11 the day's, 12..23
     // the night's), to be marked.
     void hourChosen(int hour);

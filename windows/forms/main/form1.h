@@ -24,6 +24,7 @@ class HourFollower;
 class HourPanel;
 class KeyboardMenuBar;
 class PlaceIndex;
+struct SkyHourTable;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -37,8 +38,8 @@ public:
     // typed.
     void showHourTable(const PlanetaryHourTable& table);
     // The same, for a table computed from the sky; the title then names its place and day:
-    // "Orvaline — Pau, lundi 21/06/2027".
-    void showSkyTable(const PlanetaryHourTable& table, const QString& caption);
+    // "Orvaline — Pau, lundi 21/06/2027", and the panels show where midnight falls.
+    void showSkyTable(const SkyHourTable& sky, const QString& caption);
     // Marks the running hour of the table shown: 0..11 the day's hours, 12..23 the night's; -1
     // none.
     void highlightHour(int hour);
@@ -64,6 +65,8 @@ private:
     void markHour(int hour, HourMark mark);
     void showTable(const PlanetaryHourTable& table, const QString& caption);
     void showCells(const PlanetaryHourTable& table);
+    // The calendar days of a table from the sky; none for a typed one.
+    void showCalendar(const SkyHourTable* sky);
     void showFollowedHour(bool newDay);
     void showTitle();
 

@@ -15,7 +15,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPolygon>
 #include <QRegion>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace orvaline {
 
@@ -33,6 +37,10 @@ struct SideTraits {
     int headerIndex;         // index of this panel's member of each header pair Label25..Label27
     int firstSeparatorIndex; // first index of this panel's "h" labels in the group Label28
     QString rulerAccessibleName;
+    // What a screen reader calls the bar and the lines: without a name of their own, Qt would
+    // give them the panel's title, and so would it every empty cell.
+    QString barAccessibleName;
+    QString linesAccessibleName;
 };
 
 SideTraits traitsOf(PanelSide side) {
@@ -43,7 +51,9 @@ SideTraits traitsOf(PanelSide side) {
                 13,
                 0,
                 0,
-                QStringLiteral("Planètes des heures du jour")};
+                QStringLiteral("Planètes des heures du jour"),
+                QStringLiteral("Barre du jour"),
+                QStringLiteral("Traits des heures du jour")};
     }
     return {QStringLiteral("Nuit"),
             QColor(0, 0, 0),
@@ -51,7 +61,9 @@ SideTraits traitsOf(PanelSide side) {
             1,
             1,
             boundariesPerSide,
-            QStringLiteral("Planètes des heures de la nuit")};
+            QStringLiteral("Planètes des heures de la nuit"),
+            QStringLiteral("Barre de la nuit"),
+            QStringLiteral("Traits des heures de la nuit")};
 }
 
 // The name after "h" and "m" of the cells of a slot.
@@ -65,10 +77,27 @@ QString cellSuffix(const SideTraits& traits, int slot) {
     return QString::number(traits.firstHourNumber + slot);
 }
 
-QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
+// An empty cell's accessible name says what it is; a filled one is read by its text.
+const QString& emptyHourCellName() {
+    static const QString name = QStringLiteral("heure vide");
+    return name;
+}
+
+const QString& emptyMinuteCellName() {
+    static const QString name = QStringLiteral("minutes vides");
+    return name;
+}
+
+void showCellText(QLabel* cell, const QString& text, const QString& emptyName) {
+    cell->setText(text);
+    cell->setAccessibleName(text.isEmpty() ? emptyName : QString());
+}
+
+QLabel* addCell(QWidget* parent, const QString& name, const QRect& box, const QString& emptyName) {
     auto* cell = new BoundaryCell(parent);
     cell->setObjectName(name);
     cell->setGeometry(box);
+    cell->setAccessibleName(emptyName);
     return cell;
 }
 
@@ -76,12 +105,67 @@ void addLine(BoundaryLines* lines, int left, int right, int y) {
     lines->addLine(QRect(px(left), px(y), px(right - left), 1));
 }
 
-void showAsMarked(QLabel* label, bool marked, HourMark mark) {
+// What a screen reader hears beside a label's text: the mark, then the calendar day.
+QString descriptionOf(bool marked, HourMark mark, const QString& day) {
+    QStringList parts;
+    if (marked) {
+        parts.append(hourMarkDescription(mark));
+    }
+    if (!day.isEmpty()) {
+        parts.append(day);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void showAsMarked(QLabel* label, bool marked, HourMark mark, const QString& day = QString()) {
     QFont font = label->font();
     font.setBold(marked);
     label->setFont(font);
-    label->setAccessibleDescription(marked ? hourMarkDescription(mark) : QString());
+    label->setAccessibleDescription(descriptionOf(marked, mark, day));
 }
+
+// The bar's place in the panel, and the margin between it and the hour numbers, where the mark of
+// midnight points at its row.
+constexpr int barLeft = 120;
+constexpr int barWidth = 135;
+constexpr int barHeight = 4335;
+constexpr int numbersLeft = 360;
+
+// A blue that stands out from the night's black bar, the day's white one and the band, at any
+// scale.
+QColor afterMidnightColour() {
+    return {40, 100, 220};
+}
+
+// Over the bar from midnight down: the bar turns blue there, and an arrowhead in the margin
+// points at the moment midnight falls. Transparent elsewhere, so the lines show through.
+class MidnightMark : public QWidget {
+public:
+    explicit MidnightMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("minuit"));
+        setAccessibleName(QStringLiteral("Minuit"));
+        hide();
+    }
+
+    // The height of the arrowhead, whose middle is the widget's top plus half of it.
+    static int arrowHeight() { return px(150); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int half = arrowHeight() / 2;
+        const int bar = px(barWidth);
+        painter.fillRect(QRect(0, half, bar, height() - half), afterMidnightColour());
+        // A line of the window's own weight where the bar changes, as the boundaries have.
+        painter.fillRect(QRect(0, half, width(), 1), afterMidnightColour());
+        QPolygon arrow;
+        arrow << QPoint(bar, 0) << QPoint(width(), half) << QPoint(bar, 2 * half);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(afterMidnightColour());
+        painter.drawPolygon(arrow);
+    }
+};
 
 // The band behind a running hour: its row from the bar to the ruler column, and the start time's
 // cells, which stand on the row's top line, half above it.
@@ -124,7 +208,8 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     QPalette barPalette = bar->palette();
     barPalette.setColor(QPalette::Window, traits.barColour);
     bar->setPalette(barPalette);
-    bar->setGeometry(twipsRect(120, firstLine, 135, 4335));
+    bar->setGeometry(twipsRect(barLeft, firstLine, barWidth, barHeight));
+    bar->setAccessibleName(traits.barAccessibleName);
 
     for (int row = 0; row < RulerColumn::rowCount; ++row) {
         const int number = traits.firstHourNumber + row;
@@ -135,6 +220,7 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
 
     // Over the bar and the hour numbers, under the cells, as the lines' own widgets stood.
     auto* lines = new BoundaryLines(this);
+    lines->setAccessibleName(traits.linesAccessibleName);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         addLine(lines, 240, 960, line);
@@ -143,26 +229,29 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
-        hourCells_[slot] =
-            addCell(this, hourCellName(layout.side, slot), twipsRect(960, cellTop, 375, 255));
+        hourCells_[slot] = addCell(this, hourCellName(layout.side, slot),
+                                   twipsRect(960, cellTop, 375, 255), emptyHourCellName());
         separators_[slot] =
             addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
                      QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
-        minuteCells_[slot] =
-            addCell(this, minuteCellName(layout.side, slot), twipsRect(1440, cellTop, 375, 255));
+        minuteCells_[slot] = addCell(this, minuteCellName(layout.side, slot),
+                                     twipsRect(1440, cellTop, 375, 255), emptyMinuteCellName());
     }
 
     rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,
                                    twipsRect(2040, firstLine, 1215, 4335), px(rowPitch), this);
     rulerColumn_->setObjectName(layout.rulerName);
+    midnightMark_ = new MidnightMark(this);
 }
 
 void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
                                Planet firstRuler) {
     rulerColumn_->showRulers(firstRuler);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
-        hourCells_[slot]->setText(toQString(boundaries[slot].hour.displayText()));
-        minuteCells_[slot]->setText(toQString(boundaries[slot].minute.displayText()));
+        showCellText(hourCells_[slot], toQString(boundaries[slot].hour.displayText()),
+                     emptyHourCellName());
+        showCellText(minuteCells_[slot], toQString(boundaries[slot].minute.displayText()),
+                     emptyMinuteCellName());
     }
 }
 
@@ -178,9 +267,9 @@ void HourPanel::highlightRow(int row, HourMark mark) {
             return;
         }
         showAsMarked(hourNumbers_[shown], marked, mark_);
-        showAsMarked(hourCells_[shown], marked, mark_);
+        showAsMarked(hourCells_[shown], marked, mark_, slotDays_[shown]);
         showAsMarked(separators_[shown], marked, mark_);
-        showAsMarked(minuteCells_[shown], marked, mark_);
+        showAsMarked(minuteCells_[shown], marked, mark_, slotDays_[shown]);
         update(bandOf(shown));
     };
     show(highlightedRow_, false);
@@ -188,6 +277,37 @@ void HourPanel::highlightRow(int row, HourMark mark) {
     mark_ = mark;
     show(highlightedRow_, true);
     rulerColumn_->highlightRow(row, mark);
+}
+
+void HourPanel::showCalendar(const PanelCalendar& calendar) {
+    slotDays_ = calendar.slotDays;
+    for (int slot = 0; slot < boundariesPerSide; ++slot) {
+        describeSlot(slot);
+    }
+    if (calendar.midnightRow < 0 || calendar.midnightRow >= RulerColumn::rowCount) {
+        midnightMark_->hide();
+        return;
+    }
+    const int top = px(firstLine);
+    const int bottom = top + px(barHeight);
+    const int midnight =
+        std::clamp(top + static_cast<int>(std::lround((calendar.midnightRow + calendar.fraction) *
+                                                      px(rowPitch))),
+                   top, bottom);
+    const int half = MidnightMark::arrowHeight() / 2;
+    midnightMark_->setGeometry(px(barLeft), midnight - half, px(numbersLeft - barLeft) - 1,
+                               bottom - midnight + half);
+    midnightMark_->setToolTip(calendar.newDate);
+    midnightMark_->setAccessibleDescription(calendar.newDate);
+    midnightMark_->show();
+    midnightMark_->update();
+}
+
+void HourPanel::describeSlot(int slot) {
+    const bool marked = slot == highlightedRow_;
+    const QString description = descriptionOf(marked, mark_, slotDays_[slot]);
+    hourCells_[slot]->setAccessibleDescription(description);
+    minuteCells_[slot]->setAccessibleDescription(description);
 }
 
 // The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its
