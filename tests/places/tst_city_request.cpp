@@ -142,6 +142,12 @@ void TestCityRequest::accepted_data() {
         << "21/06/2027"
         << "Lyon" << QString::fromUtf8("45\u00b0 N, 5\u00b0 E") << QByteArray("Europe/Zurich")
         << 45.0 << 5.0 << midsummer << false;
+    // The zone alone typed over the pick: the place's point on that clock, no longer its name.
+    QTest::newRow("picked town, only its zone then edited")
+        << "=" << none << none << "UTC"
+        << "21/06/2027"
+        << "Paris" << QString::fromUtf8("48,85341\u00b0 N, 2,3488\u00b0 E") << QByteArray("UTC")
+        << 48.85 << 2.35 << midsummer << false;
     // The letters follow each coordinate's own sign, never the other's.
     QTest::newRow("southern and eastern point")
         << none << "-33,87"
