@@ -79,13 +79,14 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
         end = lastSkyDate().addDays(1);
         result.stoppedAtLastDate = true;
     }
+    SkyHourDays days(request.where, request.zone, first, end);
     for (QDate day = first; day < end; day = day.addDays(1)) {
         const Weekday weekday = weekdayOf(day);
         const HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
         if (hours.none()) {
             continue;
         }
-        const SkyHourTable sky = computeSkyHourTable(request.where, request.zone, day);
+        const SkyHourTable sky = days.table(day);
         if (sky.dateSkipped) {
             continue; // no such date on that clock: nothing was passed over
         }

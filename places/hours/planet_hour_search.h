@@ -66,7 +66,8 @@ struct PlanetHourSearch {
     bool stoppedAtLastDate = false;
 };
 
-// Each day's hours come from computeSkyHourTable, so that a found hour and the table of its day
+// Each day's hours come from SkyHourDays, the very tables of computeSkyHourTable, so that a found
+// hour and the table of its day
 // always agree.
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request);
 

@@ -5,6 +5,7 @@
 #include "orvaline/planetary_hour_table.h"
 #include "orvaline/sun_events.h"
 #include "orvaline/weekday.h"
+#include "zones/zone_offsets.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -55,6 +56,21 @@ QDate lastSkyDate();
 // Refused for an invalid date or zone. The day begins at local midnight of the date in the zone
 // (or where a clock change that skips midnight lets it begin) and ends at that of the next date.
 SkyHourTable computeSkyHourTable(GeoPosition where, const QTimeZone& zone, QDate date);
+
+// The tables of one place for the dates of a span, asked one after the other as a search over
+// weeks asks them: each is computeSkyHourTable's to the last bit, with the zone's offsets read
+// once for the span and the Sun's daily places shared between the days. A date outside the span
+// is computed all the same, its offsets asked of Qt.
+class SkyHourDays {
+public:
+    SkyHourDays(GeoPosition where, const QTimeZone& zone, QDate first, QDate last);
+
+    SkyHourTable table(QDate date);
+
+private:
+    ZoneOffsets offsets_;
+    SunDays sun_;
+};
 
 // Where the Sun rises twice on one date (near the polar circles as the midnight sun comes, a
 // short night before each of the date's ends), the planetary day that begins at its second

@@ -4,6 +4,7 @@
 #include "oracles.h"
 #include "requests/city_request.h"
 #include "zones/coordinate_fields.h"
+#include "zones/time_zone_catalog.h"
 
 #include <QTest>
 #include <cmath>
@@ -95,6 +96,7 @@ private slots:
     void accepted();
     void refused_data();
     void refused();
+    void offeredZoneReadWithoutTheCatalogue();
     void searched_data();
     void searched();
 };
@@ -345,6 +347,19 @@ void TestCityRequest::refused() {
     QFETCH(QString, message);
     const CityRequest request = readCityRequest(fieldsOfRow(), date, index());
     QCOMPARE(request.refusal, message);
+}
+
+// An id the completer offers is read without the whole catalogue: it must come out as the
+// catalogue reads it, and any other text must still go through the catalogue.
+void TestCityRequest::offeredZoneReadWithoutTheCatalogue() {
+    const QStringList offered = knownTimeZoneIds();
+    QVERIFY(offered.size() > 300);
+    for (const QString& id : offered) {
+        QCOMPARE(TimeZoneCatalog::systemCanonicalId(id), TimeZoneCatalog::system().canonicalId(id));
+    }
+    QCOMPARE(TimeZoneCatalog::systemCanonicalId(u" europe/PARIS "), QStringLiteral("Europe/Paris"));
+    QCOMPARE(TimeZoneCatalog::systemCanonicalId(u"Asia/Calcutta"), QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(TimeZoneCatalog::systemCanonicalId(u"Europe/Pari"), QString());
 }
 
 // "Chercher" reads the place as "Calculer" does, and the date only when the search does not

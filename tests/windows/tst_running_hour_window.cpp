@@ -149,6 +149,8 @@ private slots:
     void followsAcrossBoundariesAndSunrise();
     void resumeAfterAnHour();
     void minimisedTitleWakesOncePerHour();
+    void wakeUpAfterTheClockMoved_data();
+    void wakeUpAfterTheClockMoved();
     void clockChangeNoticedAtOnce_data();
     void clockChangeNoticedAtOnce();
     void tableOfADate_data();
@@ -503,6 +505,40 @@ void RunningHourTest::minimisedTitleWakesOncePerHour() {
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Saturne, encore 1 h 20 min"));
     QCOMPARE(timer->timerType(), Qt::CoarseTimer);
     QVERIFY(follower()->nextWakeUp() <= utc(sunrise + dayHour + 120));
+}
+
+void RunningHourTest::wakeUpAfterTheClockMoved_data() {
+    QTest::addColumn<double>("moved"); // seconds from the instant the wake-up was aimed at
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("title");
+    // Just past the sunset, the first night hour's next minute tick is pending.
+    QTest::newRow("set back 30 s across the sunset: the Sun's hour again")
+        << -30.0 << "Frame3/Label12"
+        << "Orvaline \u2014 Paris \u2014 heure du Soleil, encore 1 min";
+    QTest::newRow("a coarse timer's margin early: the minute aimed at")
+        << -3.0 << "Frame4/Label13"
+        << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 39 min";
+    QTest::newRow("set forward 20 minutes")
+        << 1200.0 << "Frame4/Label13"
+        << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 19 min";
+}
+
+// Where no watch tells of it (a system without one), a wake-up that finds the clock far from the
+// instant it was aimed at, either way, finds the hour again from the clock.
+void RunningHourTest::wakeUpAfterTheClockMoved() {
+    QFETCH(double, moved);
+    QFETCH(QString, marked);
+    QFETCH(QString, title);
+    QWidget* form4 = cityWindowAtParis(sunset + 1);
+    QVERIFY(form4);
+    click(form4, QStringLiteral("Command2"));
+    QCOMPARE(this->title(),
+             QStringLiteral("Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 40 min"));
+    const QDateTime aimed = follower()->nextWakeUp();
+    QVERIFY(aimed.isValid());
+    QVERIFY(wakeUp(static_cast<double>(aimed.toMSecsSinceEpoch()) / 1000.0 + moved));
+    QCOMPARE(markedNumber(session_.form1()), marked);
+    QCOMPARE(this->title(), title);
 }
 
 void RunningHourTest::clockChangeNoticedAtOnce_data() {

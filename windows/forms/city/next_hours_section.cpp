@@ -35,6 +35,27 @@ QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption
     return box;
 }
 
+// An entry whose text is written when first asked for, to be shown or read out: a year holds
+// over a thousand entries, of which the list shows eight.
+class FoundHourEntry : public QListWidgetItem {
+public:
+    explicit FoundHourEntry(const FoundHour& hour) : hour_(hour) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            if (text_.isNull()) {
+                text_ = foundHourText(hour_);
+            }
+            return text_;
+        }
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    FoundHour hour_;
+    mutable QString text_;
+};
+
 } // namespace
 
 NextHoursSection::NextHoursSection(QWidget* parent)
@@ -113,9 +134,7 @@ void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
     trouvees->setAccessibleDescription(compte->text());
     trouvees->clear();
     for (const FoundHour& hour : found_) {
-        auto* entry = new QListWidgetItem(foundHourText(hour));
-        entry->setData(Qt::AccessibleTextRole, entry->text());
-        trouvees->addItem(entry);
+        trouvees->addItem(new FoundHourEntry(hour));
     }
     if (!found_.isEmpty()) {
         trouvees->setCurrentRow(0);
