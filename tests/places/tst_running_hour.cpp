@@ -302,31 +302,41 @@ void TestRunningHour::startsShowAsTheTableCells() {
 
 void TestRunningHour::sameSunriseFoundTwice_data() {
     QTest::addColumn<Site>("site");
-    QTest::addColumn<QDate>("date");
-    // Days whose sunrise, found as the day's first event, comes a few milliseconds after the same
-    // rising found as the day before's last.
-    QTest::newRow("Paris 13/01/2027") << paris << QDate(2027, 1, 13);
-    QTest::newRow("Troms\u00f8 26/11/2027") << tromso << QDate(2027, 11, 26);
+    QTest::addColumn<QDate>("first"); // a month of days from this one
+    QTest::newRow("Paris, January 2027") << paris << QDate(2027, 1, 1);
+    QTest::newRow("Troms\u00f8, November 2027") << tromso << QDate(2027, 11, 1);
 }
 
-// Between the two, no planetary day would hold the instant: it is the new day's first hour.
+// A day's sunrise, found as its first event, may come a millisecond or so after the same rising
+// found as the day before's last. Between the two no planetary day would hold the instant: it is
+// the new day's first hour. Which days of a month do so depends on the last bits of the
+// arithmetic, so every such day of the month is checked, and there must be some.
 void TestRunningHour::sameSunriseFoundTwice() {
     QFETCH(Site, site);
-    QFETCH(QDate, date);
+    QFETCH(QDate, first);
     const QTimeZone zone(site.zoneId);
-    const orvaline::SkyHourTable before =
-        orvaline::computeSkyHourTable(site.where, zone, date.addDays(-1));
-    const orvaline::SkyHourTable today = orvaline::computeSkyHourTable(site.where, zone, date);
-    const qint64 ended = std::llround(before.boundaryInstants[24] * 1000.0);
-    const qint64 begins = std::llround(today.boundaryInstants[0] * 1000.0);
-    QVERIFY2(ended < begins && begins - ended < 1000, qPrintable(QString::number(begins - ended)));
-
-    const RunningHour running = orvaline::findRunningHour(
-        site.where, zone, QDateTime::fromMSecsSinceEpoch(ended, QTimeZone::utc()));
-    QVERIFY(running.found);
-    QCOMPARE(running.date, date);
-    QCOMPARE(running.hour, 0);
-    QCOMPARE(running.start.toMSecsSinceEpoch(), begins);
+    int checked = 0;
+    orvaline::SkyHourTable before = orvaline::computeSkyHourTable(site.where, zone, first);
+    for (QDate date = first.addDays(1); date <= first.addDays(30); date = date.addDays(1)) {
+        const orvaline::SkyHourTable today = orvaline::computeSkyHourTable(site.where, zone, date);
+        const bool bothFound = before.verdict == orvaline::SunDayVerdict::Found &&
+                               today.verdict == orvaline::SunDayVerdict::Found;
+        const qint64 ended = std::llround(before.boundaryInstants[24] * 1000.0);
+        const qint64 begins = std::llround(today.boundaryInstants[0] * 1000.0);
+        before = today;
+        if (!bothFound || ended >= begins) {
+            continue;
+        }
+        QVERIFY2(begins - ended < 1000, qPrintable(QString::number(begins - ended)));
+        const RunningHour running = orvaline::findRunningHour(
+            site.where, zone, QDateTime::fromMSecsSinceEpoch(ended, QTimeZone::utc()));
+        QVERIFY2(running.found, qPrintable(date.toString(Qt::ISODate)));
+        QCOMPARE(running.date, date);
+        QCOMPARE(running.hour, 0);
+        QCOMPARE(running.start.toMSecsSinceEpoch(), begins);
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 void TestRunningHour::endText_data() {
