@@ -611,12 +611,11 @@ QList<const Place*> PlaceIndex::closestPlaces(QStringView text, qsizetype limit)
         [](const Spelling& s, qsizetype length) { return qsizetype(s.length) < length; });
     const std::u16string_view pool(spellingText_);
     for (auto s = from; s != spellings_.cend() && qsizetype(s->length) <= closest.longest(); ++s) {
-        if (qsizetype(s->length) >= closest.shortest()) {
-            closest.offer(pool.substr(s->offset, s->length), s->letters, weightOf(s->place),
-                          s->place);
+        if (qsizetype(s->length) >= closest.shortest() && closest.mayBeClose(s->letters)) {
+            closest.offer(pool.substr(s->offset, s->length), s->letters, s->place);
         }
     }
-    for (const std::uint32_t p : closest.places()) {
+    for (const std::uint32_t p : closest.places([this](std::uint32_t p) { return weightOf(p); })) {
         found.append(&places_[p]);
     }
     return found;

@@ -4,9 +4,9 @@
 
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
-#include "city/place_list_model.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
+#include "list/place_list_model.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
 #include "requests/city_request.h"

@@ -5,7 +5,7 @@
 // field shows.
 #include "city/place_completer.h"
 
-#include "city/place_list_model.h"
+#include "list/place_list_model.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
