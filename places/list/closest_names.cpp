@@ -1,4 +1,4 @@
-// See closest_names.h.
+// Ranks the names at the fewest typing slips from a text that no place fits.
 #include "list/closest_names.h"
 
 #include <algorithm>
