@@ -291,8 +291,11 @@ void Form4::Command3_Click() {
 }
 
 std::optional<ComputedPlace> Form4::printedPlace(QDate& first) {
+    // Read as "Chercher" reads them; the pages begin with the date's whole day, whatever its hours
+    // already over.
+    const QDateTime now = follower_ ? follower_->now() : QDateTime::currentDateTimeUtc();
     const SearchRequest request =
-        readSearchRequest(placeFields(), dateJour->text(), false, *places_);
+        readSearchRequest(placeFields(), dateJour->text(), false, now, *places_);
     showPlaceRead(request.place);
     if (!request.refusal.isEmpty()) {
         showErrorBox(this, request.refusal);
