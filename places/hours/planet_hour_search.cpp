@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <limits>
 
 namespace orvaline {
@@ -63,9 +64,12 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
     const std::array<HourSet, 7> wanted = wantedHours(request);
 
     QDate first = request.firstDay;
-    double since = -std::numeric_limits<double>::infinity();
+    // Whole milliseconds, as the running hour hands out its end: an hour that ends at the very
+    // instant the search starts from is over, even where the end's seconds are not a whole
+    // number of milliseconds.
+    qint64 since = std::numeric_limits<qint64>::min();
     if (request.from) {
-        since = static_cast<double>(request.from->toMSecsSinceEpoch()) / 1000.0;
+        since = request.from->toMSecsSinceEpoch();
         // Before sunrise the night of the date before still runs: its day comes first.
         first = findRunningHour(request.where, request.zone, *request.from).date;
     }
@@ -94,7 +98,8 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             if (!hours[static_cast<std::size_t>(hour)]) {
                 continue;
             }
-            if (sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] <= since) {
+            if (std::llround(sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] * 1000.0) <=
+                since) {
                 continue; // over before the start
             }
             const bool night = isNightHour(hour);

@@ -62,7 +62,8 @@ public:
     qsizetype size() const;
     const Place& at(qsizetype i) const; // 0 <= i < size(), most populous first
 
-    // The user's country, as the places name it ("France", "Canada"); its places rank first.
+    // The user's country, as the places name it ("France", "Canada"), written otherwise or by
+    // another name the search takes for it ("BELARUS", "Biélorussie"); its places rank first.
     void setHomeCountry(const QString& country);
 
 private:

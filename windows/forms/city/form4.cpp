@@ -268,18 +268,15 @@ void Form4::showRunningHour(bool newDay) {
 void Form4::Command3_Click() {
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
     const bool fromPresent = follower_ && follower_->followsNow();
+    const QDateTime now = follower_ ? follower_->now() : QDateTime::currentDateTimeUtc();
     const SearchRequest request =
-        readSearchRequest(placeFields(), dateJour->text(), fromPresent, *places_);
+        readSearchRequest(placeFields(), dateJour->text(), fromPresent, now, *places_);
     showPlaceRead(request.place);
     if (!request.refusal.isEmpty()) {
         showErrorBox(this, request.refusal);
         return;
     }
-    if (fromPresent) {
-        nextHours_->search(request.place.computed(), QDate(), follower_->now());
-    } else {
-        nextHours_->search(request.place.computed(), request.firstDay, std::nullopt);
-    }
+    nextHours_->search(request.place.computed(), request.firstDay, request.from);
 }
 
 // The chosen hour's day replaces the table, its summary and the date, the hour marked: the

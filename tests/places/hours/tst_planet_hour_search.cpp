@@ -7,6 +7,7 @@
 // days running every planet rules 24 hours) and, for the times, from the reference sunrises and
 // sunsets of tests/fixtures/sun, divided into twelve here.
 #include "hours/planet_hour_search.h"
+#include "hours/running_hour.h"
 #include "requests/date_texts.h"
 #include "requests/planet_hour_texts.h"
 
@@ -132,6 +133,8 @@ private slots:
     void endOfRange();
     void fromAnInstant_data();
     void fromAnInstant();
+    void hourEndingAtTheStart_data();
+    void hourEndingAtTheStart();
     void outcomeText_data();
     void outcomeText();
     void ordinals_data();
@@ -523,6 +526,30 @@ void TestPlanetHourSearch::fromAnInstant() {
     PlanetHourRequest asked = request(paris, QDate(1900, 1, 1), Venus, true);
     asked.from = from;
     QCOMPARE(shortNames(orvaline::searchPlanetHours(asked)), hours);
+}
+
+void TestPlanetHourSearch::hourEndingAtTheStart_data() {
+    QTest::addColumn<qint64>("shift"); // ms from the end of Vénus's 1st day hour
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a millisecond before its end: still to come") << qint64{-1} << "01/01 jour 1";
+    QTest::newRow("at its end, as the running hour gives it: over") << qint64{0} << "01/01 jour 8";
+    QTest::newRow("a millisecond after") << qint64{1} << "01/01 jour 8";
+}
+
+// A search that starts where a running hour ends (the follower wakes there): that hour is over.
+// Vendredi 01/01/2027 in Paris, its 1st day hour Vénus's.
+void TestPlanetHourSearch::hourEndingAtTheStart() {
+    QFETCH(qint64, shift);
+    QFETCH(QString, first);
+    const QTimeZone zone(QByteArray(paris.zone));
+    const orvaline::RunningHour running = orvaline::findRunningHour(
+        paris.where, zone, QDateTime(QDate(2027, 1, 1), QTime(9, 0), zone));
+    QVERIFY(running.found);
+    QCOMPARE(running.hour, 0);
+
+    PlanetHourRequest asked = request(paris, QDate(1900, 1, 1), Venus, true);
+    asked.from = running.end.addMSecs(shift);
+    QCOMPARE(shortNames(orvaline::searchPlanetHours(asked)).value(0), first);
 }
 
 void TestPlanetHourSearch::outcomeText_data() {
