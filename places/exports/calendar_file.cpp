@@ -97,16 +97,6 @@ QByteArray placeKey(const ComputedPlace& place) {
     return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
 }
 
-// The folded words in ASCII letters and digits: a name in another script leaves nothing.
-QString asciiWord(const QString& text) {
-    QStringList words = foldedText(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& word : words) {
-        word.removeIf([](QChar c) { return c.unicode() > 0x7f; });
-    }
-    words.removeAll(QString());
-    return words.join(QLatin1Char('-'));
-}
-
 QString summary(const CalendarExport& file, const FoundHour& hour) {
     return QStringLiteral("%1 (%2 %3) \u2014 %4")
         .arg(planetHourHeading(file.planet), hourOrdinalText(hour.ordinal),
@@ -134,7 +124,7 @@ void appendEvent(QByteArray& out, const CalendarExport& file, const QByteArray& 
     const qint64 start = calendarMinute(hour.startInstant);
     const QByteArray startText = utcText(start);
     out += "BEGIN:VEVENT\r\n";
-    appendFolded(out, "UID:" + asciiWord(planetText(file.planet)).toLatin1() + '-' + startText +
+    appendFolded(out, "UID:" + fileNameWords(planetText(file.planet)).toLatin1() + '-' + startText +
                           '-' + place + "@orvaline");
     out += "DTSTAMP:" + stamp + "\r\n";
     out += "DTSTART:" + startText + "\r\n";
@@ -155,6 +145,15 @@ void appendEvent(QByteArray& out, const CalendarExport& file, const QByteArray& 
 }
 
 } // namespace
+
+QString fileNameWords(const QString& text) {
+    QStringList words = foldedText(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words) {
+        word.removeIf([](QChar c) { return c.unicode() > 0x7f; });
+    }
+    words.removeAll(QString());
+    return words.join(QLatin1Char('-'));
+}
 
 qint64 calendarMinute(double instant) {
     return static_cast<qint64>(std::floor((instant + 30.0) / 60.0)) * 60;
@@ -177,8 +176,8 @@ QByteArray calendarFileText(const CalendarExport& file) {
 }
 
 QString calendarFileName(Planet planet, const QString& placeName) {
-    QString name = QStringLiteral("orvaline-") + asciiWord(planetText(planet));
-    const QString place = asciiWord(placeName);
+    QString name = QStringLiteral("orvaline-") + fileNameWords(planetText(planet));
+    const QString place = fileNameWords(placeName);
     if (!place.isEmpty()) {
         name += QLatin1Char('-') + place;
     }

@@ -5,6 +5,7 @@
 #include "hours/computed_place.h"
 #include "hours/planet_hour_search.h"
 #include "orvaline/planet.h"
+#include "requests/hour_event_texts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,7 +25,7 @@ struct CalendarExport {
     QDateTime stamp; // when the file is written (DTSTAMP), any zone
     // The Moon at an hour's start (a POSIX instant), as a line of the event's description; none
     // when empty.
-    std::function<QString(double)> moonText;
+    std::function<QString(double)> moonText = moonAtText;
 };
 
 // The whole file: CRLF line ends, lines folded at 75 octets, texts escaped.
@@ -32,6 +33,10 @@ QByteArray calendarFileText(const CalendarExport& file);
 
 // The name a save dialog offers: "orvaline-venus-lyon.ics", in plain lower-case ASCII.
 QString calendarFileName(Planet planet, const QString& placeName);
+
+// A name's folded words in ASCII letters and digits joined by hyphens, for a file name: a name in
+// another script leaves nothing.
+QString fileNameWords(const QString& text);
 
 // The starts and ends are written to the minute, as the list and the table show them: the
 // nearest minute, 30 s up.

@@ -159,14 +159,17 @@ void AlertsTest::givenAtTheirInstants() {
 }
 
 // The body as the list writes the hour (sunrise at Lyon on 01/01/2027 at 8 h 22, sunset at 17 h
-// 06: a day hour of 43 to 44 minutes).
+// 06: a day hour of 43 to 44 minutes), and the Moon at its start.
 void AlertsTest::noneOnceStopped() {
     clock_->set(hours_[0].startInstant - 600.0);
     schedule_->start(orvaline::Planet::Venus, QStringLiteral("Lyon"), hours_, 5);
     QList<NotifyCall> calls = wakeAt(hours_[0].startInstant - 300.0);
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].body, QStringLiteral("1re heure du jour, vendredi 01/01/2027, de 8 h 22 "
-                                           "\u00e0 9 h 05"));
+    // The Moon past its last quarter (31/12/2026), some 190 degrees along, in Balance.
+    QVERIFY2(calls[0].body.startsWith(QStringLiteral(
+                 "1re heure du jour, vendredi 01/01/2027, de 8 h 22 \u00e0 9 h 05 \u00b7 Lune "
+                 "d\u00e9croissante en Balance")),
+             qPrintable(calls[0].body));
     schedule_->stop();
     QVERIFY(!schedule_->isActive());
     QCOMPARE(timerWait(), -1.0);

@@ -122,6 +122,9 @@ void TestCalendarFile::eventsAtTheSearchsInstants() {
                  QStringLiteral("Jour plan\u00e9taire du vendredi 26/03/2027 (jour de V\u00e9nus)\n"
                                 "1re heure du jour, de ")),
              qPrintable(description));
+    // Its last line the Moon at the hour's start.
+    QVERIFY2(description.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("Lune ")),
+             qPrintable(description));
 }
 
 void TestCalendarFile::sameUidsFromOneExportToTheNext() {

@@ -56,6 +56,13 @@ private:
     mutable QString text_;
 };
 
+// A list that asks for the rows it shows without scrolling, not for Qt's default height, so that
+// the window stays short enough to stand beside the main one.
+class EntryList : public QListWidget {
+public:
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
+};
+
 } // namespace
 
 NextHoursSection::NextHoursSection(QWidget* parent)
@@ -93,7 +100,7 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     compte->setTextFormat(Qt::PlainText);
     compte->setWordWrap(true);
 
-    trouvees = new QListWidget;
+    trouvees = new EntryList;
     trouvees->setObjectName(QStringLiteral("trouvees"));
     trouvees->setAccessibleName(QStringLiteral("Heures trouv\u00e9es"));
     trouvees->setUniformItemSizes(true);
