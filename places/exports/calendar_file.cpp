@@ -5,6 +5,7 @@
 
 #include "base/engine_text.h"
 #include "base/text_fold.h"
+#include "exports/moon_along.h"
 #include "orvaline/rulers.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
@@ -104,23 +105,20 @@ QString summary(const CalendarExport& file, const FoundHour& hour) {
              file.place.name);
 }
 
-QString description(const CalendarExport& file, const FoundHour& hour) {
+QString description(const CalendarExport& file, const FoundHour& hour, const QString& moon) {
     QString text =
         QStringLiteral("Jour plan\u00e9taire du %1 %2 (jour %3)")
             .arg(weekdayText(hour.weekday), dateText(hour.day), ofPlanet(dayRuler(hour.weekday)));
     text += QStringLiteral("\n%1, %2 (%3)")
                 .arg(hourInSideText(hour), hourSpanText(hour), zoneIdText(file.place.zone));
-    if (file.moonText) {
-        const QString moon = file.moonText(hour.startInstant);
-        if (!moon.isEmpty()) {
-            text += QLatin1Char('\n') + moon;
-        }
+    if (!moon.isEmpty()) {
+        text += QLatin1Char('\n') + moon;
     }
     return text;
 }
 
 void appendEvent(QByteArray& out, const CalendarExport& file, const QByteArray& stamp,
-                 const QByteArray& place, const FoundHour& hour) {
+                 const QByteArray& place, const FoundHour& hour, const QString& moon) {
     const qint64 start = calendarMinute(hour.startInstant);
     const QByteArray startText = utcText(start);
     out += "BEGIN:VEVENT\r\n";
@@ -130,7 +128,7 @@ void appendEvent(QByteArray& out, const CalendarExport& file, const QByteArray& 
     out += "DTSTART:" + startText + "\r\n";
     out += "DTEND:" + utcText(calendarMinute(hour.endInstant)) + "\r\n";
     appendText(out, "SUMMARY", summary(file, hour));
-    appendText(out, "DESCRIPTION", description(file, hour));
+    appendText(out, "DESCRIPTION", description(file, hour, moon));
     // An hour to act in, not a meeting: it does not make the user busy.
     out += "TRANSP:TRANSPARENT\r\n";
     if (file.alarmMinutesBefore) {
@@ -168,8 +166,13 @@ QByteArray calendarFileText(const CalendarExport& file) {
                QStringLiteral("%1 \u2014 %2").arg(planetHourHeading(file.planet), file.place.name));
     const QByteArray stamp = utcText(file.stamp.toSecsSinceEpoch());
     const QByteArray place = placeKey(file.place);
+    std::optional<MoonAlong> moon;
+    if (!file.moonText && !file.hours.isEmpty()) {
+        moon.emplace(file.hours.front().startInstant, file.hours.back().startInstant);
+    }
     for (const FoundHour& hour : file.hours) {
-        appendEvent(out, file, stamp, place, hour);
+        appendEvent(out, file, stamp, place, hour,
+                    moon ? moon->text(hour.startInstant) : file.moonText(hour.startInstant));
     }
     out += "END:VCALENDAR\r\n";
     return out;

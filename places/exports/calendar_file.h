@@ -5,7 +5,6 @@
 #include "hours/computed_place.h"
 #include "hours/planet_hour_search.h"
 #include "orvaline/planet.h"
-#include "requests/hour_event_texts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,9 +22,9 @@ struct CalendarExport {
     // A reminder shown that many minutes before each hour (a VALARM DISPLAY), when set.
     std::optional<int> alarmMinutesBefore;
     QDateTime stamp; // when the file is written (DTSTAMP), any zone
-    // The Moon at an hour's start (a POSIX instant), as a line of the event's description; none
-    // when empty.
-    std::function<QString(double)> moonText = moonAtText;
+    // The Moon at an hour's start (a POSIX instant), as the last line of the event's description;
+    // when empty, the Moon's own, read from its events over the hours' span.
+    std::function<QString(double)> moonText;
 };
 
 // The whole file: CRLF line ends, lines folded at 75 octets, texts escaped.

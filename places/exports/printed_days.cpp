@@ -11,7 +11,6 @@
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
 #include "requests/hour_event_texts.h"
-#include "zones/local_clock.h"
 #include "zones/local_midnight.h"
 #include "zones/time_zone_catalog.h"
 
@@ -20,11 +19,6 @@
 namespace orvaline {
 
 namespace {
-
-QString dayText(QDate date) {
-    return weekdayText(allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)]) +
-           QLatin1Char(' ') + dateText(date);
-}
 
 // "2 h 00": the wall clock at an instant under a given offset, to the minute.
 QString wallClock(qint64 instant, int offsetSeconds) {
@@ -67,9 +61,9 @@ PrintedDay printedDay(const ComputedPlace& place, QDate date,
                       const std::function<QString(double)>& moonText) {
     PrintedDay day;
     day.date = date;
-    const Weekday weekday = allWeekdays[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+    const Weekday weekday = weekdayOf(date);
     day.heading =
-        QStringLiteral("%1 \u2014 jour %2").arg(dayText(date), ofPlanet(dayRuler(weekday)));
+        QStringLiteral("%1 \u2014 jour %2").arg(calendarDayText(date), ofPlanet(dayRuler(weekday)));
     day.clockChange = clockChangeText(date, place.zone);
     const SkyHourTable sky = computeSkyHourTable(place.where, place.zone, date);
     if (sky.verdict != SunDayVerdict::Found) {
@@ -98,16 +92,14 @@ PrintedDay printedDay(const ComputedPlace& place, QDate date,
         printed.start =
             clockText(night ? sky.table.nightBoundaries[k] : sky.table.dayBoundaries[k]);
         printed.ruler = hourRuler(weekday, hour);
-        printed.calendarDay =
-            localClockDate(sky.boundaryInstants[static_cast<std::size_t>(hour)], place.zone)
-                .value_or(date);
+        printed.calendarDay = sky.boundaryDates[static_cast<std::size_t>(hour)];
         printed.otherDay = printed.calendarDay != date;
         if (printed.otherDay && printed.calendarDay != lastOther) {
             lastOther = printed.calendarDay;
             if (!day.afterMidnight.isEmpty()) {
                 day.afterMidnight += QStringLiteral(", puis ");
             }
-            day.afterMidnight += dayText(printed.calendarDay);
+            day.afterMidnight += calendarDayText(printed.calendarDay);
         }
     }
     if (!day.afterMidnight.isEmpty()) {
@@ -153,7 +145,7 @@ PrintedPeriod printedPeriod(const ComputedPlace& place, QDate first, PrintSpan s
     const QDate last = period.days.isEmpty() ? first : period.days.back().date;
     period.subtitle =
         QStringLiteral("du %1 au %2 \u00b7 %3 \u00b7 %4")
-            .arg(dayText(first), dayText(last),
+            .arg(calendarDayText(first), calendarDayText(last),
                  coordinatesText(place.where.latitudeDegrees, place.where.longitudeDegrees),
                  zoneIdText(place.zone));
     return period;

@@ -35,7 +35,9 @@ QString hourInSideText(const FoundHour& hour) {
 }
 
 QString hourSpanText(const FoundHour& hour) {
-    return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
+    return QStringLiteral("de %1 \u00e0 %2")
+        .arg(timeOnDay(hour.start, hour.startDate, hour.day),
+             timeOnDay(hour.end, hour.endDate, hour.startDate));
 }
 
 QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late) {

@@ -57,6 +57,7 @@ private slots:
     void aimedAgainAfterTheClockMoves_data();
     void aimedAgainAfterTheClockMoves();
     void aNewSearchReplacesTheAlerts();
+    void aNightHourNamesItsCalendarDay();
     void noServiceAnswers();
 
 private:
@@ -247,6 +248,20 @@ void AlertsTest::aNewSearchReplacesTheAlerts() {
     const QList<NotifyCall> calls = wakeAt(hours_[2].startInstant);
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].summary, QStringLiteral("Heure de Mars \u00e0 Pau"));
+}
+
+// Friday's 10th night hour begins on Saturday morning: the body names Saturday, lest the user wait
+// for it a day early.
+void AlertsTest::aNightHourNamesItsCalendarDay() {
+    const FoundHour& tenth = hours_[3];
+    QCOMPARE(tenth.ordinal, 10);
+    clock_->set(tenth.startInstant - 600.0);
+    schedule_->start(orvaline::Planet::Venus, QStringLiteral("Lyon"), hours_, 0);
+    const QList<NotifyCall> calls = wakeAt(tenth.startInstant);
+    QCOMPARE(calls.size(), 1);
+    QVERIFY2(calls[0].body.startsWith(
+                 QStringLiteral("10e heure de la nuit, vendredi 01/01/2027, de samedi 02/01 ")),
+             qPrintable(calls[0].body));
 }
 
 void AlertsTest::noServiceAnswers() {
