@@ -173,8 +173,7 @@ void NextHoursSection::choose(const QModelIndex& entry) {
         return;
     }
     const FoundHour& hour = found_[entry.row()];
-    // The table the hour was found in, computed again: the same function gives the same cells.
-    const SkyHourTable sky = computeSkyHourTable(place_.where, place_.zone, hour.day);
+    const SkyHourTable sky = tableOfFoundHour(place_.where, place_.zone, hour);
     emit hourChosen(sky, place_, hour.day, hour.tableHour());
 }
 
