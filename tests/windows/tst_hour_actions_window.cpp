@@ -203,6 +203,8 @@ void HourActionsWindowTest::alertsWithoutANotificationService() {
     const QDateTime notice(QDate(2027, 1, 1), QTime(7, 39), QTimeZone::utc());
     QVERIFY(qAbs(schedule->nextAlert().secsTo(notice)) < 60);
 
+    // The alerts run on while the main window is minimised.
+    session_.form1()->showMinimized();
     clock->set(schedule->nextAlert());
     auto* timer = schedule->findChild<QTimer*>(QStringLiteral("alertTimer"));
     QVERIFY(timer && timer->isActive());

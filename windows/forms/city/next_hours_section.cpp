@@ -21,7 +21,7 @@ namespace orvaline {
 namespace {
 
 // Rows of entries the list shows without scrolling.
-constexpr int visibleEntries = 8;
+constexpr int visibleEntries = 6;
 
 QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption,
                   const QString& labelName) {
