@@ -35,7 +35,7 @@ const QStaticText& StaticTextDelegate::laidOut(const QString& text, const QFont&
     shown.setTextFormat(Qt::PlainText);
     shown.setPerformanceHint(QStaticText::AggressiveCaching);
     shown.prepare(QTransform(), font);
-    return *laidOut_.insert(std::move(key), std::move(shown));
+    return *laidOut_.insert(key, shown);
 }
 
 void StaticTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
