@@ -1503,10 +1503,11 @@ void CityWindowTest::besideRectByScreen_data() {
         << QRect(0, 0, 460, 698) << QSize(1280, 1024) << QRect(881, 311, 399, 698) << true;
     QTest::newRow("1366 x 768, a window taller than the screen: shortened to it")
         << QRect(0, 0, 333, 800) << QSize(1366, 768) << QRect(924, 0, 333, 768) << true;
-    // Less room beside than the window's minimum width, and too little below: on the right,
-    // pushed in, where it hides a strip of the main window's right edge (left hides as much).
-    QTest::newRow("1024 x 768: on the right, pushed in, hiding the least")
-        << city << QSize(1024, 768) << QRect(691, 70, 333, 698) << false;
+    // Less room beside than the window's minimum width, and too little below: at that minimum,
+    // on the right, pushed in, where it hides a strip of the main window's right edge (left
+    // hides as much).
+    QTest::newRow("1024 x 768: narrowest, on the right, pushed in, hiding the least")
+        << city << QSize(1024, 768) << QRect(724, 70, 300, 698) << false;
 }
 
 void CityWindowTest::besideRectByScreen() {

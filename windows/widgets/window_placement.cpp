@@ -189,7 +189,9 @@ QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, 
             }
         }
     }
-    return {whole, size};
+    // Room nowhere: as narrow as it may be, where it hides the least.
+    const QSize narrowest(std::min(size.width(), minimum.width()), size.height());
+    return {besideFrame(QRect(QPoint(), narrowest), anchor, area), narrowest};
 }
 
 bool hidesNothingBeside(const QRect& frame, const QSize& minimum, const QRect& anchor,

@@ -67,6 +67,13 @@ void WrappedText::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void WrappedText::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitHeight();
+    }
+}
+
 void WrappedText::fitHeight() {
     // Fixed to the text's height at the present width: a layout then gives it exactly that.
     const int height = heightAt(width() > 0 ? width() : QTextEdit::sizeHint().width());

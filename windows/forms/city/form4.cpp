@@ -2,11 +2,13 @@
 // a message that says why, and hands an accepted table over to whoever shows it.
 #include "city/form4.h"
 
+#include "city/moon_section.h"
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
 #include "city/place_list_model.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
+#include "moon/moon_view.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
 #include "requests/city_request.h"
@@ -32,8 +34,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace orvaline {
 
@@ -148,10 +154,28 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     column->addLayout(form);
     column->addWidget(Command1);
     column->addWidget(resume);
+    // The search and the Moon share the window's lower part, one shown at a time: side by side
+    // or one above the other, the window could not stand beside the main one at 1280 x 1024.
+    sections_ = new QTabWidget;
+    sections_->setObjectName(QStringLiteral("sections"));
     nextHours_ = new NextHoursSection(this);
     connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
     connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
-    column->addWidget(nextHours_);
+    sections_->addTab(nextHours_, QStringLiteral("Recherche"));
+    moon_ = new MoonSection;
+    // On a short screen the Moon's texts and note scroll rather than being cut.
+    auto* moonScroll = new QScrollArea;
+    moonScroll->setObjectName(QStringLiteral("defilementLune"));
+    moonScroll->setWidget(moon_);
+    moonScroll->setWidgetResizable(true);
+    moonScroll->setFrameShape(QFrame::NoFrame);
+    moonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    moonPage_ = moonScroll;
+    sections_->addTab(moonScroll, QStringLiteral("Lune"));
+    sections_->tabBar()->setObjectName(QStringLiteral("onglets"));
+    sections_->tabBar()->setAccessibleName(QStringLiteral("Sections"));
+    connect(sections_, &QTabWidget::currentChanged, this, &Form4::showMoonNow);
+    column->addWidget(sections_, 1);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -162,8 +186,8 @@ QSize Form4::sizeHint() const {
     const QFontMetrics metrics(font());
     const int entry = metrics.horizontalAdvance(QStringLiteral(
         "vendredi 01/01/2027 \u00b7 jour \u00b7 10e heure \u00b7 18 h 44 \u2013 19 h 26"));
-    const QSize hint = QWidget::sizeHint();
-    return {std::max(hint.width(), entry + 8 * metrics.averageCharWidth()), hint.height()};
+    return {std::max(minimumSizeHint().width(), entry + 20 * metrics.averageCharWidth()),
+            QWidget::sizeHint().height()};
 }
 
 void Form4::showPlacesFor(const QString& text) {
@@ -220,9 +244,15 @@ void Form4::Command1_Click() {
     // The place the text means is shown even when the date or the sky then refuses the press.
     showPlaceRead(request.place);
     if (!request.refusal.isEmpty()) {
+        // A day without sunrise or sunset still has its Moon: place and date were accepted, and
+        // only the sky found no table.
+        if (request.place.refusal.isEmpty() && request.date.isValid() && !request.sky.refused) {
+            showMoonOfDay(request.sky, request.date, request.place.zone);
+        }
         showErrorBox(this, request.refusal);
         return;
     }
+    showMoonOfDay(request.sky, request.date, request.place.zone);
     emit tableComputed(request.sky.table,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
@@ -258,6 +288,28 @@ void Form4::showRunningHour(bool newDay) {
     if (resume->text() != summary) {
         resume->setText(summary);
     }
+    showMoonNow();
+}
+
+// While "Maintenant" follows, the Moon of the present; while its tab is seen, the follower also
+// wakes when one of its texts is to change.
+void Form4::showMoonNow() {
+    if (!follower_ || !follower_->followsNow()) {
+        return;
+    }
+    const MoonView moon = moonViewAt(moonInstantNow(follower_->now()), follower_->place().zone);
+    moon_->showView(moon);
+    const bool seen = isVisible() && sections_->currentWidget() == moonPage_;
+    follower_->alsoWakeAt(
+        seen ? QDateTime::fromMSecsSinceEpoch(
+                   static_cast<qint64>(std::ceil(moon.nextChange * 1000.0)), QTimeZone::utc())
+             : QDateTime());
+}
+
+void Form4::showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& zone) {
+    if (const std::optional<MoonInstant> at = moonInstantOfDay(sky, date, zone)) {
+        moon_->showView(moonViewAt(*at, zone));
+    }
 }
 
 void Form4::Command3_Click() {
@@ -284,6 +336,12 @@ void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, 
     emit tableComputed(sky.table, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
+    moon_->showView(moonViewAt(moonInstantOfHour(sky, hour), place.zone));
+}
+
+void Form4::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showMoonNow();
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

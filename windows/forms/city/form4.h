@@ -14,13 +14,17 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QShowEvent;
 class QModelIndex;
 class QPushButton;
+class QTabWidget;
+class QTimeZone;
 
 namespace orvaline {
 
 class DateField;
 class HourFollower;
+class MoonSection;
 class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
@@ -62,6 +66,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPlacesFor(const QString& text);
@@ -71,6 +76,9 @@ private:
     void showPlaceRead(const CityPlace& place);
     std::optional<CityPlace> readPlace();
     void showRunningHour(bool newDay);
+    void showMoonNow();
+    // The Moon at the sunrise of a planetary day shown, or at the start of its date without one.
+    void showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& zone);
     void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);
 
     std::shared_ptr<const PlaceIndex> places_;
@@ -91,7 +99,10 @@ private:
     QPushButton* Command1 = nullptr;
     WrappedText* resume = nullptr;
     QLabel* credit = nullptr;
+    QTabWidget* sections_ = nullptr;
     NextHoursSection* nextHours_ = nullptr;
+    MoonSection* moon_ = nullptr;
+    QWidget* moonPage_ = nullptr; // its tab's page
 };
 
 } // namespace orvaline
