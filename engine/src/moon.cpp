@@ -137,25 +137,70 @@ Aspect aspectOfAngle(double angle) {
 constexpr std::array<double, 16> aspectAngles{0,   60,  90,  120, 180, 240, 270, 300,
                                               360, 420, 450, 480, 540, 600, 630, 660};
 
+// The greatest aspect angle in [from, below), or -1 if none.
+double lastAspectAngle(double from, double below) {
+    double angle = -1;
+    for (const double candidate : aspectAngles) {
+        if (candidate >= from && candidate < below) {
+            angle = candidate;
+        }
+    }
+    return angle;
+}
+
+// ERFA's compact theory of the planets is within some 0.04 deg of their apparent places here
+// (0.1 deg allowed), and the Moon's distance ahead of a planet strays from a straight line
+// between the sign's ends by an hour at most (three allowed).
+constexpr double roughMargin = 0.1;
+constexpr double roughSlackDays = 3.0 / 24.0;
+
 // The void of course of the sign the Moon holds from `start` to `end` (the TT days of its
-// ingresses), the sky at both given.
+// ingresses), the sky at both given. The Moon's distance ahead of a planet only grows (by some
+// 25 to 50 deg in a sign): its last aspect to that planet is the greatest aspect angle it
+// reaches before the sign ends. The compact theory tells which planets may make the sign's last
+// aspect and about when; only those are computed in full, the latest first, until no other could
+// come later.
 VoidOfCourse voidOfSign(Ephemeris& ephemeris, const SkyAt& start, const SkyAt& end) {
     const SkyPlace moonAtStart = start.moon();
     const SkyPlace moonAtEnd = end.moon();
+    const auto distances = [&](double startLongitude, double endLongitude) {
+        const double ahead = wrapped360(moonAtStart.longitude - startLongitude);
+        return std::pair(ahead, ahead + wrapped360(moonAtEnd.longitude - endLongitude - ahead));
+    };
+
+    struct Candidate {
+        Planet planet;
+        double estimate; // TT days
+    };
+    std::array<Candidate, aspectedPlanets.size()> candidates{};
+    std::size_t count = 0;
+    for (const Planet planet : aspectedPlanets) {
+        const auto [ahead, reached] =
+            distances(start.roughLongitude(planet), end.roughLongitude(planet));
+        const double angle = lastAspectAngle(ahead - roughMargin, reached + roughMargin);
+        if (angle < 0) {
+            continue;
+        }
+        const double share = std::clamp((angle - ahead) / (reached - ahead), 0.0, 1.0);
+        // Kept latest first.
+        std::size_t at = count++;
+        const double estimate = start.days() + share * (end.days() - start.days());
+        for (; at > 0 && candidates[at - 1].estimate < estimate; --at) {
+            candidates[at] = candidates[at - 1];
+        }
+        candidates[at] = {planet, estimate};
+    }
+
     std::optional<LastAspect> last;
     double lastDays = start.days();
-    for (const Planet planet : aspectedPlanets) {
-        // The Moon's distance ahead of the planet only grows (by some 25 to 50 deg in a sign):
-        // the last aspect is the greatest aspect angle it reaches before the sign ends.
-        const double ahead = wrapped360(moonAtStart.longitude - start.place(planet).longitude);
-        const double reached =
-            ahead + wrapped360(moonAtEnd.longitude - end.place(planet).longitude - ahead);
-        double angle = -1;
-        for (const double candidate : aspectAngles) {
-            if (candidate >= ahead && candidate < reached) {
-                angle = candidate;
-            }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Planet planet = candidates[i].planet;
+        if (last && candidates[i].estimate + roughSlackDays < lastDays) {
+            break;
         }
+        const auto [ahead, reached] =
+            distances(start.place(planet).longitude, end.place(planet).longitude);
+        const double angle = lastAspectAngle(ahead, reached);
         if (angle < 0) {
             continue;
         }
@@ -166,11 +211,10 @@ VoidOfCourse voidOfSign(Ephemeris& ephemeris, const SkyAt& start, const SkyAt& e
         };
         const double guess =
             start.days() + (angle - ahead) / (reached - ahead) * (end.days() - start.days());
-        const double target = wrapped360(angle);
-        const double found =
-            angle == ahead
-                ? start.days()
-                : crossing(ephemeris, aheadOfPlanet, target, start.days(), end.days(), guess).days;
+        const double found = angle == ahead ? start.days()
+                                            : crossing(ephemeris, aheadOfPlanet, wrapped360(angle),
+                                                       start.days(), end.days(), guess)
+                                                  .days;
         if (!last || found > lastDays) {
             lastDays = found;
             last = LastAspect{0, planet, aspectOfAngle(angle)};
@@ -242,12 +286,13 @@ std::u16string_view aspectName(Aspect aspect) {
 
 double apparentLongitude(Planet planet, double instant) {
     Ephemeris ephemeris;
-    return ephemeris.at(astro::dynamicalDays(instant)).place(planet).longitude;
+    return ephemeris.exactlyAt(astro::dynamicalDays(instant)).place(planet).longitude;
 }
 
 MoonState moonAt(double instant) {
     const double days = astro::dynamicalDays(instant);
     Ephemeris ephemeris;
+    // The Moon from its track, as in the searches, so that the state and the events agree.
     const SkyAt sky = ephemeris.at(days);
     const SkyPlace moon = sky.moon();
     const SkyPlace sun = sky.sun();

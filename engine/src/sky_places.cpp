@@ -25,7 +25,10 @@ constexpr double earthMoonMassRatio = 81.30056;
 // Beyond this many days from the instant their orbits start at, the planets' pulls on one
 // another would begin to tell (some 0.1" at ten days).
 constexpr double orbitDays = 10.0;
-constexpr double nutationStep = 2.0;
+constexpr double nutationStep = 4.0;
+// The general precession in longitude, IAU 2006, in radians a day.
+constexpr double precessionRate = 5028.796195 * ERFA_DAS2R / ERFA_DJC;
+constexpr double moonStep = 2.0;
 
 constexpr std::size_t earthMoon = 0;
 
@@ -48,6 +51,25 @@ std::size_t bodyIndex(Planet planet) {
     return earthMoon;
 }
 
+int plan94Number(Planet planet) {
+    switch (planet) {
+    case Planet::Mercure:
+        return 1;
+    case Planet::Venus:
+        return 2;
+    case Planet::Mars:
+        return 4;
+    case Planet::Jupiter:
+        return 5;
+    case Planet::Saturne:
+        return 6;
+    case Planet::Soleil:
+    case Planet::Lune:
+        break;
+    }
+    return 3;
+}
+
 const vsop87::Body& vsopBody(std::size_t index) {
     constexpr std::array<const vsop87::Body*, 6> bodies{&vsop87::earth,   &vsop87::mercury,
                                                         &vsop87::venus,   &vsop87::mars,
@@ -65,6 +87,38 @@ vsop87::State moonState(double days) {
     return {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
 }
 
+// A geocentric vector on the axes of J2000 taken to the ecliptic of date, `offset` added to its
+// longitude.
+SkyPlace onEclipticOfDate(const double (&rotation)[3][3], double offset,
+                          const std::array<double, 3>& position,
+                          const std::array<double, 3>& velocity) {
+    std::array<double, 3> p{};
+    std::array<double, 3> v{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            p[i] += rotation[i][j] * position[j];
+            v[i] += rotation[i][j] * velocity[j];
+        }
+    }
+    SkyPlace place;
+    place.longitude = normalizedDegrees(degrees(std::atan2(p[1], p[0]) + offset));
+    place.rate = degrees((p[0] * v[1] - p[1] * v[0]) / (p[0] * p[0] + p[1] * p[1]));
+    place.vector = position;
+    return place;
+}
+
+// The Moon and the Earth move round the Sun together, so that the annual aberration of the Moon
+// cancels the part of its light time due to that common motion: what remains is the light time
+// of the Moon's own motion round the Earth, some 0.7".
+SkyPlace moonSeen(const double (&rotation)[3][3], double offset, const vsop87::State& moon) {
+    const double lightTime = length(moon.position) * lightDaysPerAu;
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        seen[i] = moon.position[i] - moon.velocity[i] * lightTime;
+    }
+    return onEclipticOfDate(rotation, offset, seen, moon.velocity);
+}
+
 } // namespace
 
 double dynamicalDays(double instant) {
@@ -77,7 +131,27 @@ double instantOfDynamicalDays(double days) {
 }
 
 SkyAt Ephemeris::at(double days) {
-    return {*this, days};
+    return {*this, days, false};
+}
+
+SkyAt Ephemeris::exactlyAt(double days) {
+    return {*this, days, true};
+}
+
+const Ephemeris::MoonNode& Ephemeris::moonNode(double days) {
+    // The nodes of a search are added in the order it goes: the one asked is most often late.
+    const auto found = std::find_if(moonNodes_.rbegin(), moonNodes_.rend(),
+                                    [days](const MoonNode& node) { return node.days == days; });
+    if (found != moonNodes_.rend()) {
+        return *found;
+    }
+    double rotation[3][3];
+    double offset = 0;
+    eclipticOfDate(days, rotation, offset);
+    const vsop87::State moon = moonState(days);
+    const SkyPlace place = moonSeen(rotation, offset, moon);
+    moonNodes_.push_back({days, moon, place.longitude, place.rate});
+    return moonNodes_.back();
 }
 
 vsop87::State Ephemeris::heliocentric(std::size_t body, double days) {
@@ -102,12 +176,22 @@ vsop87::State Ephemeris::heliocentric(std::size_t body, double days) {
                                days - orbitsDays_);
 }
 
+void Ephemeris::eclipticOfDate(double days, double (&rotation)[3][3], double& longitudeOffset) {
+    if (!hasPrecession_ || std::abs(days - precessionDays_) > orbitDays) {
+        hasPrecession_ = true;
+        precessionDays_ = days;
+        eraEcm06(ERFA_DJ00, days, precession_);
+    }
+    std::copy(&precession_[0][0], &precession_[0][0] + 9, &rotation[0][0]);
+    longitudeOffset = precessionRate * (days - precessionDays_) + nutationInLongitude(days);
+}
+
 double Ephemeris::nutationInLongitude(double days) {
     const double below = std::floor(days / nutationStep) * nutationStep;
     const auto nodeValue = [this](double node) {
-        const auto found = std::find_if(nutation_.begin(), nutation_.end(),
+        const auto found = std::find_if(nutation_.rbegin(), nutation_.rend(),
                                         [node](const auto& entry) { return entry.first == node; });
-        if (found != nutation_.end()) {
+        if (found != nutation_.rend()) {
             return found->second;
         }
         double longitude = 0;
@@ -121,10 +205,89 @@ double Ephemeris::nutationInLongitude(double days) {
     return lower + (upper - lower) * (days - below) / nutationStep;
 }
 
-SkyAt::SkyAt(Ephemeris& ephemeris, double days)
-    : ephemeris_(&ephemeris), days_(days), moon_(moonState(days)) {
-    eraEcm06(ERFA_DJ00, days, eclipticOfDate_);
-    nutationInLongitude_ = ephemeris.nutationInLongitude(days);
+SkyAt::SkyAt(Ephemeris& ephemeris, double days, bool exactMoon)
+    : ephemeris_(&ephemeris), days_(days) {
+    ephemeris.eclipticOfDate(days, eclipticOfDate_, longitudeOffset_);
+    if (exactMoon) {
+        moon_ = moonState(days);
+        moonPlace_ = moonSeen(eclipticOfDate_, longitudeOffset_, moon_);
+        return;
+    }
+    const double first = std::floor(days / moonStep) * moonStep;
+    std::array<const Ephemeris::MoonNode*, 4> nodes{};
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        nodes[k] = &ephemeris.moonNode(first + (static_cast<double>(k) - 1.0) * moonStep);
+    }
+    moon_ = cubicBetween(*nodes[1], *nodes[2], days);
+    moonPlace_ = longitudeThrough(nodes, days);
+    moonPlace_.vector = moon_.position;
+}
+
+vsop87::State SkyAt::cubicBetween(const Ephemeris::MoonNode& a, const Ephemeris::MoonNode& b,
+                                  double days) {
+    const double h = b.days - a.days;
+    const double s = (days - a.days) / h;
+    const double s2 = s * s;
+    const double s3 = s2 * s;
+    const double h00 = 2 * s3 - 3 * s2 + 1;
+    const double h10 = s3 - 2 * s2 + s;
+    const double h01 = -2 * s3 + 3 * s2;
+    const double h11 = s3 - s2;
+    const double d00 = (6 * s2 - 6 * s) / h;
+    const double d10 = 3 * s2 - 4 * s + 1;
+    const double d01 = (-6 * s2 + 6 * s) / h;
+    const double d11 = 3 * s2 - 2 * s;
+    vsop87::State state{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double p0 = a.geometric.position[i];
+        const double v0 = a.geometric.velocity[i];
+        const double p1 = b.geometric.position[i];
+        const double v1 = b.geometric.velocity[i];
+        state.position[i] = h00 * p0 + h10 * h * v0 + h01 * p1 + h11 * h * v1;
+        state.velocity[i] = d00 * p0 + d10 * v0 + d01 * p1 + d11 * v1;
+    }
+    return state;
+}
+
+// Hermite's interpolation through the four nodes, each taken twice (value and rate), in Newton's
+// form of divided differences.
+SkyPlace SkyAt::longitudeThrough(const std::array<const Ephemeris::MoonNode*, 4>& nodes,
+                                 double days) {
+    constexpr std::size_t count = 8;
+    std::array<double, count> z{};
+    std::array<double, count> table{};
+    double unwrapped = nodes[0]->longitude;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (k > 0) {
+            unwrapped += normalizedDegrees(nodes[k]->longitude - nodes[k - 1]->longitude);
+        }
+        z[2 * k] = z[2 * k + 1] = nodes[k]->days - nodes[0]->days;
+        table[2 * k] = table[2 * k + 1] = unwrapped;
+    }
+    // table[i] holds the divided difference ending at z[i]; after pass j, of order j.
+    std::array<double, count> coefficients{};
+    coefficients[0] = table[0];
+    for (std::size_t j = 1; j < count; ++j) {
+        for (std::size_t i = count - 1; i >= j; --i) {
+            if (j == 1 && z[i] == z[i - 1]) {
+                table[i] = nodes[i / 2]->rate;
+            } else {
+                table[i] = (table[i] - table[i - 1]) / (z[i] - z[i - j]);
+            }
+        }
+        coefficients[j] = table[j];
+    }
+    const double t = days - nodes[0]->days;
+    double value = coefficients[count - 1];
+    double rate = 0;
+    for (std::size_t j = count - 1; j-- > 0;) {
+        rate = rate * (t - z[j]) + value;
+        value = value * (t - z[j]) + coefficients[j];
+    }
+    SkyPlace place;
+    place.longitude = normalizedDegrees(value);
+    place.rate = rate;
+    return place;
 }
 
 const vsop87::State& SkyAt::earth() const {
@@ -141,19 +304,7 @@ const vsop87::State& SkyAt::earth() const {
 
 SkyPlace SkyAt::ofDate(const std::array<double, 3>& position,
                        const std::array<double, 3>& velocity) const {
-    std::array<double, 3> p{};
-    std::array<double, 3> v{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        for (std::size_t j = 0; j < 3; ++j) {
-            p[i] += eclipticOfDate_[i][j] * position[j];
-            v[i] += eclipticOfDate_[i][j] * velocity[j];
-        }
-    }
-    SkyPlace place;
-    place.longitude = normalizedDegrees(degrees(std::atan2(p[1], p[0]) + nutationInLongitude_));
-    place.rate = degrees((p[0] * v[1] - p[1] * v[0]) / (p[0] * p[0] + p[1] * p[1]));
-    place.vector = position;
-    return place;
+    return onEclipticOfDate(eclipticOfDate_, longitudeOffset_, position, velocity);
 }
 
 // The direction seen from the Earth as it moves round the Sun (its heliocentric velocity stands
@@ -176,16 +327,8 @@ SkyPlace SkyAt::aberrated(const std::array<double, 3>& position,
     return ofDate({seen[0] * distance, seen[1] * distance, seen[2] * distance}, velocity);
 }
 
-// The Moon and the Earth move round the Sun together, so that the annual aberration of the Moon
-// cancels the part of its light time due to that common motion: what remains is the light time
-// of the Moon's own motion round the Earth, some 0.7".
 SkyPlace SkyAt::moon() const {
-    const double lightTime = length(moon_.position) * lightDaysPerAu;
-    std::array<double, 3> seen{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        seen[i] = moon_.position[i] - moon_.velocity[i] * lightTime;
-    }
-    return ofDate(seen, moon_.velocity);
+    return moonPlace_;
 }
 
 // The Sun moves so little in the 8 minutes its light takes (a few km about the barycentre) that
@@ -222,6 +365,22 @@ SkyPlace SkyAt::place(Planet planet) const {
         velocity[i] = heliocentric.velocity[i] - earth.velocity[i];
     }
     return aberrated(position, velocity);
+}
+
+double SkyAt::roughLongitude(Planet planet) const {
+    if (planet == Planet::Lune || planet == Planet::Soleil) {
+        return place(planet).longitude;
+    }
+    double heliocentric[2][3];
+    eraPlan94(ERFA_DJ00, days_, plan94Number(planet), heliocentric);
+    const vsop87::State& earth = this->earth();
+    std::array<double, 3> position{};
+    std::array<double, 3> velocity{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        position[i] = heliocentric[0][i] - earth.position[i];
+        velocity[i] = heliocentric[1][i] - earth.velocity[i];
+    }
+    return ofDate(position, velocity).longitude;
 }
 
 double illuminatedFraction(const SkyPlace& moon, const SkyPlace& sun) {

@@ -7,6 +7,7 @@
 #include "vsop87.h"
 
 #include <array>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -28,24 +29,51 @@ struct SkyPlace {
 
 class SkyAt;
 
-// What the places of a few days share, computed once for them all: the heliocentric states of
-// the Earth-Moon barycentre and of the planets at one instant, moved along their orbits to the
-// others (renewed for an instant more than ten days away), and the nutation at every second day,
-// between which it is interpolated (to some 0.03"). One per search; not shared between threads.
+// What the places of a few days share, computed once for them all, so that a search costs a few
+// evaluations of the theories whatever the number of its steps:
+// - the heliocentric states of the Earth-Moon barycentre and of the planets at one instant,
+//   moved along their orbits to the others (renewed for an instant more than ten days away);
+// - the precession of the ecliptic at one instant, the equinox moving along it at the general
+//   precession's rate to the others (the ecliptic itself turns by some 0.01" in ten days);
+// - the nutation at every fourth day, interpolated between (to some 0.1");
+// - the Moon at every second day, its apparent longitude interpolated between by the polynomial
+//   of degree 7 that takes the longitude and its rate at the two nodes either side (to some
+//   0.05", the Moon's longitude having no term faster than a few days), its geocentric vector by
+//   the cubic of the two nearest (to some 50 km, all that the Earth's offset from the
+//   barycentre needs).
+// One per search; not shared between threads.
 class Ephemeris {
 public:
+    // The sky at an instant, the Moon from its track.
     [[nodiscard]] SkyAt at(double days);
+    // The sky at an instant, the Moon computed there.
+    [[nodiscard]] SkyAt exactlyAt(double days);
 
 private:
     friend class SkyAt;
+    struct MoonNode {
+        double days;
+        vsop87::State geometric; // geocentric
+        double longitude;        // apparent, degrees
+        double rate;             // degrees a day
+    };
+
     vsop87::State heliocentric(std::size_t body, double days);
+    // The rotation from the axes of J2000 to those of the ecliptic of date, and what to add to a
+    // longitude on them: the precession since the rotation's instant and the nutation.
+    void eclipticOfDate(double days, double (&rotation)[3][3], double& longitudeOffset);
     double nutationInLongitude(double days);
+    const MoonNode& moonNode(double days);
 
     bool hasOrbits_ = false;
     double orbitsDays_ = 0;
     std::array<vsop87::State, 6> orbits_{};
     std::array<bool, 6> planetSet_{};
-    std::vector<std::pair<double, double>> nutation_; // (even TT day, nutation in radians)
+    bool hasPrecession_ = false;
+    double precessionDays_ = 0;
+    double precession_[3][3] = {};
+    std::vector<std::pair<double, double>> nutation_; // (node's TT day, nutation in radians)
+    std::deque<MoonNode> moonNodes_;                  // kept in place as more are added
 };
 
 // The bodies at one moment of TT: the frame of date, the Moon and the Earth computed once, the
@@ -56,22 +84,30 @@ public:
     [[nodiscard]] SkyPlace moon() const;
     [[nodiscard]] SkyPlace sun() const;
     [[nodiscard]] SkyPlace place(Planet planet) const;
+    // The longitude from ERFA's compact theory of the planets (eraPlan94), within a minute of
+    // arc; the Sun's and the Moon's as above.
+    [[nodiscard]] double roughLongitude(Planet planet) const;
 
 private:
     friend class Ephemeris;
-    SkyAt(Ephemeris& ephemeris, double days);
+    SkyAt(Ephemeris& ephemeris, double days, bool exactMoon);
 
     [[nodiscard]] SkyPlace ofDate(const std::array<double, 3>& position,
                                   const std::array<double, 3>& velocity) const;
     [[nodiscard]] SkyPlace aberrated(const std::array<double, 3>& position,
                                      const std::array<double, 3>& velocity) const;
-    const vsop87::State& earth() const;
+    [[nodiscard]] const vsop87::State& earth() const;
+    static vsop87::State cubicBetween(const Ephemeris::MoonNode& a, const Ephemeris::MoonNode& b,
+                                      double days);
+    static SkyPlace longitudeThrough(const std::array<const Ephemeris::MoonNode*, 4>& nodes,
+                                     double days);
 
     Ephemeris* ephemeris_;
     double days_;
     double eclipticOfDate_[3][3] = {};
-    double nutationInLongitude_ = 0; // radians
-    vsop87::State moon_{};           // geocentric, geometric
+    double longitudeOffset_ = 0; // radians
+    vsop87::State moon_{};       // geocentric, geometric
+    SkyPlace moonPlace_{};
     mutable bool hasEarth_ = false;
     mutable vsop87::State earth_{}; // heliocentric, found when first needed
 };

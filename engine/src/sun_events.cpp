@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace orvaline {
@@ -114,10 +115,7 @@ std::optional<Crossing> nextCrossing(SunTrack& track, Sample from, double to, Di
     return std::nullopt;
 }
 
-} // namespace
-
-SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd) {
-    SunTrack track(where, dayStart);
+SunDay findSunDayOn(SunTrack& track, double dayStart, double dayEnd) {
     const Sample start{dayStart, track.heightAboveHorizon(dayStart)};
     SunDay result;
 
@@ -147,6 +145,23 @@ SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd) {
     result.nextSunrise = nextSunrise->instant;
     result.verdict = SunDayVerdict::Found;
     return result;
+}
+
+} // namespace
+
+SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd) {
+    SunTrack track(where);
+    return findSunDayOn(track, dayStart, dayEnd);
+}
+
+SunDays::SunDays(GeoPosition where) : track_(std::make_unique<SunTrack>(where)) {}
+
+SunDays::~SunDays() = default;
+SunDays::SunDays(SunDays&&) noexcept = default;
+SunDays& SunDays::operator=(SunDays&&) noexcept = default;
+
+SunDay SunDays::find(double dayStart, double dayEnd) {
+    return findSunDayOn(*track_, dayStart, dayEnd);
 }
 
 PlanetaryInstants planetaryInstants(const SunDay& found) {

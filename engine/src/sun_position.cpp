@@ -16,7 +16,14 @@ namespace orvaline {
 namespace astro {
 
 double normalizedDegrees(double angle) {
-    const double reduced = std::fmod(angle, 360.0);
+    // The same number as fmod's remainder brought up by a turn when negative, at a tenth of its
+    // cost: the whole turns are exact in a double and so is their difference from the angle (it
+    // is no larger than either), and a quotient rounded up to the next whole turn leaves a small
+    // negative remainder that a turn brings back exactly.
+    const double reduced = angle - 360.0 * std::floor(angle / 360.0);
+    if (reduced == 0) {
+        return std::copysign(0.0, angle); // fmod keeps the sign of a zero remainder
+    }
     return reduced < 0 ? reduced + 360.0 : reduced;
 }
 
@@ -118,7 +125,14 @@ double meanSiderealDegrees(double instant) {
     // 12.4, with the whole turns of the days taken out first so that no precision is lost.
     const double seconds = instant - astro::j2000Posix;
     const double days = seconds / astro::secondsPerDay;
-    const double dayFraction = std::fmod(seconds, astro::secondsPerDay) / astro::secondsPerDay;
+    // fmod's remainder, which has the sign of the seconds, computed as above.
+    double remainder = seconds - astro::secondsPerDay * std::trunc(seconds / astro::secondsPerDay);
+    if (remainder == 0) {
+        remainder = std::copysign(0.0, seconds);
+    } else if ((remainder < 0) != (seconds < 0)) {
+        remainder += seconds < 0 ? -astro::secondsPerDay : astro::secondsPerDay;
+    }
+    const double dayFraction = remainder / astro::secondsPerDay;
     const double t = days / astro::daysPerCentury;
     return astro::normalizedDegrees(280.46061837 + 360.0 * dayFraction + 0.98564736629 * days +
                                     t * t * (0.000387933 - t / 38710000.0));

@@ -65,6 +65,8 @@ public:
     bool isActive() const { return !alerts_.isEmpty(); }
     // The moment of the next alert; invalid when none is left.
     QDateTime nextAlert() const;
+    // The present on the schedule's clock.
+    QDateTime now() const { return clock_->now(); }
 
 signals:
     void alertDue(const orvaline::AlertNotice& notice);

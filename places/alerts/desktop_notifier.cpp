@@ -2,6 +2,8 @@
 // the window, and an error or a timeout turns into the same answer as no service at all.
 #include "alerts/desktop_notifier.h"
 
+#include "requests/program_name.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -46,8 +48,8 @@ void DesktopNotifier::notify(const AlertNotice& notice) {
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
     hints.insert(QStringLiteral("category"), QStringLiteral("x-orvaline.hour"));
-    message << QStringLiteral("Orvaline") << 0U << QString() << notice.summary << notice.body
-            << QStringList() << hints << -1;
+    message << programName() << 0U << QString() << notice.summary << notice.body << QStringList()
+            << hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message, replyTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, notice](QDBusPendingCallWatcher* answer) {

@@ -1,4 +1,5 @@
-// See text_fold.h.
+// Folds a name or a typed text for the place search, one word at a time: lower case, accents and
+// ligatures undone, everything but letters and digits a separator.
 #include "base/text_fold.h"
 
 #include "base/engine_text.h"

@@ -1,4 +1,5 @@
-// See zone_links.h.
+// Reads tzdata.zi's zones and links and zone.tab's recommended ids, and follows a chain of links
+// to the id tzdata uses today.
 #include "base/zone_links.h"
 
 #include <QStringView>

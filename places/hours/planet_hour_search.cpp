@@ -26,12 +26,10 @@ std::array<HourSet, 7> wantedHours(const PlanetHourRequest& request) {
             continue;
         }
         HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
-        const FirstRulers first = firstRulers(weekday);
-        const HourRulers day = rulerSequence(first.day);
-        const HourRulers night = rulerSequence(first.night);
-        for (std::size_t k = 0; k < hoursPerSide; ++k) {
-            hours[k] = request.sides != HourSides::Night && day[k] == request.planet;
-            hours[k + hoursPerSide] = request.sides != HourSides::Day && night[k] == request.planet;
+        for (int hour = 0; hour < hoursPerDay; ++hour) {
+            const HourSides otherSide = isNightHour(hour) ? HourSides::Day : HourSides::Night;
+            hours[static_cast<std::size_t>(hour)] =
+                request.sides != otherSide && hourRuler(weekday, hour) == request.planet;
         }
     }
     return wanted;
@@ -77,13 +75,14 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
         end = lastSkyDate().addDays(1);
         result.stoppedAtLastDate = true;
     }
+    SkyHourDays days(request.where, request.zone, first, end);
     for (QDate day = first; day < end; day = day.addDays(1)) {
         const Weekday weekday = weekdayOf(day);
         const HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
         if (hours.none()) {
             continue;
         }
-        const SkyHourTable sky = computeSkyHourTable(request.where, request.zone, day);
+        const SkyHourTable sky = days.table(day);
         if (sky.dateSkipped) {
             continue; // no such date on that clock: nothing was passed over
         }
@@ -104,7 +103,8 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             const auto k = static_cast<std::size_t>(ordinal - 1);
             const auto at = static_cast<std::size_t>(hour);
             result.hours.append(FoundHour{day, weekday, night, ordinal, boundaries[k],
-                                          boundaries[k + 1], sky.boundaryInstants[at],
+                                          boundaries[k + 1], sky.boundaryDates[at],
+                                          sky.boundaryDates[at + 1], sky.boundaryInstants[at],
                                           sky.boundaryInstants[at + 1]});
         }
     }

@@ -45,6 +45,9 @@ struct FoundHour {
     // On the place's clock, as the table of that day shows them.
     HourBoundary start;
     HourBoundary end;
+    // The calendar dates those times are on: after midnight, the day after the planetary day's.
+    QDate startDate;
+    QDate endDate;
     // The exact UTC instants (POSIX seconds) the two were rounded from: what a calendar file or
     // an alert is aimed at.
     double startInstant = 0;
@@ -63,7 +66,8 @@ struct PlanetHourSearch {
     bool stoppedAtLastDate = false;
 };
 
-// Each day's hours come from computeSkyHourTable, so that a found hour and the table of its day
+// Each day's hours come from SkyHourDays, the very tables of computeSkyHourTable, so that a found
+// hour and the table of its day
 // always agree.
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request);
 

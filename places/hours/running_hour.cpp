@@ -29,6 +29,23 @@ QDateTime nextMidnight(QDate date, const QTimeZone& zone) {
     return start ? QDateTime::fromSecsSinceEpoch(*start, QTimeZone::utc()) : QDateTime();
 }
 
+// The date's last planetary day: its second where the Sun rises twice on it.
+SkyHourTable lastTableOf(GeoPosition where, const QTimeZone& zone, QDate date) {
+    SkyHourTable first = computeSkyHourTable(where, zone, date);
+    std::optional<SkyHourTable> second = secondSkyHourTable(where, zone, first);
+    if (second) {
+        return *second;
+    }
+    return first;
+}
+
+// The same rising found twice, as the end of one day and the start of the next, may differ by a
+// few milliseconds: an instant between the two is at the new sunrise.
+bool betweenTheSameRising(const SkyHourTable& ending, const SkyHourTable& beginning, qint64 now) {
+    return ending.verdict == SunDayVerdict::Found && beginning.verdict == SunDayVerdict::Found &&
+           now >= boundaryMs(ending, hoursPerDay) && boundaryMs(beginning, 0) - now < 1000;
+}
+
 } // namespace
 
 RunningHour runningHourIn(const SkyHourTable& sky, QDate date, const QDateTime& instant) {
@@ -58,37 +75,36 @@ RunningHour runningHourIn(const SkyHourTable& sky, QDate date, const QDateTime& 
 RunningHour findRunningHour(GeoPosition where, const QTimeZone& zone, const QDateTime& instant) {
     const QDate local = instant.toTimeZone(zone).date();
     const qint64 now = instant.toMSecsSinceEpoch();
-    RunningHour today = runningHourIn(computeSkyHourTable(where, zone, local), local, instant);
+    const SkyHourTable todaySky = computeSkyHourTable(where, zone, local);
+    RunningHour today = runningHourIn(todaySky, local, instant);
     if (today.found) {
         return today;
     }
-    const bool risesToday = today.sky.verdict == SunDayVerdict::Found;
-    if (!risesToday || now < boundaryMs(today.sky, 0)) {
+    const bool risesToday = todaySky.verdict == SunDayVerdict::Found;
+    if (!risesToday || now < boundaryMs(todaySky, 0)) {
         // Before the sunrise: the night of the day before, if it had one.
         const QDate before = local.addDays(-1);
-        RunningHour yesterday =
-            runningHourIn(computeSkyHourTable(where, zone, before), before, instant);
+        const SkyHourTable yesterdaySky = lastTableOf(where, zone, before);
+        RunningHour yesterday = runningHourIn(yesterdaySky, before, instant);
         if (yesterday.found) {
             return yesterday;
         }
-        // The same rising found twice, as the end of one day and the start of the next, may
-        // differ by a few milliseconds: an instant between the two is at the new sunrise.
-        if (risesToday && yesterday.sky.verdict == SunDayVerdict::Found &&
-            now >= boundaryMs(yesterday.sky, hoursPerDay) &&
-            boundaryMs(today.sky, 0) - now < 1000) {
-            return runningHourIn(today.sky, local, utcAt(boundaryMs(today.sky, 0)));
+        if (risesToday && betweenTheSameRising(yesterdaySky, todaySky, now)) {
+            return runningHourIn(todaySky, local, utcAt(boundaryMs(todaySky, 0)));
         }
-    } else {
-        // Near the polar circles the Sun can rise twice on one local date.
-        const QDate after = local.addDays(1);
-        RunningHour tomorrow =
-            runningHourIn(computeSkyHourTable(where, zone, after), after, instant);
-        if (tomorrow.found) {
-            return tomorrow;
+    } else if (const std::optional<SkyHourTable> second =
+                   secondSkyHourTable(where, zone, todaySky)) {
+        // After the date's first planetary day, the one begun at its second sunrise.
+        RunningHour later = runningHourIn(*second, local, instant);
+        if (later.found) {
+            return later;
+        }
+        if (betweenTheSameRising(todaySky, *second, now)) {
+            return runningHourIn(*second, local, utcAt(boundaryMs(*second, 0)));
         }
     }
-    today.retryAt = risesToday && now < boundaryMs(today.sky, 0) ? utcAt(boundaryMs(today.sky, 0))
-                                                                 : nextMidnight(local, zone);
+    today.retryAt = risesToday && now < boundaryMs(todaySky, 0) ? utcAt(boundaryMs(todaySky, 0))
+                                                                : nextMidnight(local, zone);
     return today;
 }
 

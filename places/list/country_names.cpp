@@ -1,5 +1,5 @@
-// See country_names.h. The list's names are ISO 3166's French names; these are the ones that
-// French speakers also say, often more.
+// The other names a country goes by in French, for the search: the list's names are ISO 3166's
+// French names, and these are the ones that French speakers also say, often more.
 #include "list/country_names.h"
 
 #include <array>

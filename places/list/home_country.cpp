@@ -1,4 +1,5 @@
-// See home_country.h.
+// The user's country from the system's locale, as the place list names it, so that its places
+// rank first.
 #include "list/home_country.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// See place.h.
+// A place's label, written as the place text writes every place.
 #include "list/place.h"
 
 #include "base/place_text.h"

@@ -12,6 +12,7 @@ struct Place {
     QString country;        // French name
     QString department;     // in France, the department's name ("Isère"); else empty
     QString departmentCode; // in France, its number ("38", "2A", "974"); else empty
+    QString postalCodes;    // in France, the commune's, separated by blanks ("44000 44100")
     double latitude = 0, longitude = 0;
     QString timeZoneId; // current IANA id, e.g. "Europe/Paris"
     qint64 population = 0;

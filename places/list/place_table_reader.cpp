@@ -138,6 +138,7 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
         const std::uint16_t country = in.u16();
         const std::uint16_t zone = in.u16();
         const std::uint16_t department = in.u16();
+        place.postalCodes = in.string();
         place.population = in.u32();
         const bool known = pick(regions, region, place.region) && country != place_table::none &&
                            pick(countries, country, place.country) && zone != place_table::none &&
@@ -160,6 +161,7 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
         for (std::uint8_t n = 0; n < otherCount && in.ok(); ++n) {
             index.addOtherName(i, in.string());
         }
+        index.addPostalCodes(i, place.postalCodes);
         index.places_.push_back(std::move(place));
     }
     if (!in.ok() || !in.atEnd()) {

@@ -19,9 +19,10 @@ constexpr double lookAheadSeconds = 86400;
 constexpr double stepSeconds = 900;
 
 double nextPercentChange(const MoonState& moon) {
+    constexpr int steps = static_cast<int>(lookAheadSeconds / stepSeconds);
     double before = moon.instant;
-    for (double after = moon.instant + stepSeconds; after <= moon.instant + lookAheadSeconds;
-         after += stepSeconds) {
+    for (int step = 1; step <= steps; ++step) {
+        double after = moon.instant + step * stepSeconds;
         if (moonAt(after).illuminatedPercent != moon.illuminatedPercent) {
             while (after - before > 1) {
                 const double middle = (before + after) / 2;

@@ -40,12 +40,18 @@ QString quotedText(const QString& text) {
     return QStringLiteral("\u00ab\u00a0%1\u00a0\u00bb").arg(shown);
 }
 
-QString noMatchingPlaceMessage(const QString& typedPlace) {
+QString noMatchingPlaceMessage(const QString& typedPlace, const QStringList& closestNames) {
+    QString message =
+        QStringLiteral("Aucune ville ne correspond \u00e0 %1.").arg(quotedText(typedPlace));
+    // A slip is the likelier cause, and its mending the shorter: offered first.
+    if (!closestNames.isEmpty()) {
+        message += QStringLiteral(" Vouliez-vous dire %1 ?")
+                       .arg(closestNames.join(QStringLiteral(" ou ")));
+    }
     // A village missing from the list is still within reach: the message says how.
-    return QStringLiteral("Aucune ville ne correspond \u00e0 %1. Laissez \u00ab\u00a0Ville\u00a0"
-                          "\u00bb vide pour calculer avec la latitude, la longitude et le fuseau "
-                          "horaire.")
-        .arg(quotedText(typedPlace));
+    message += QStringLiteral(" Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la "
+                              "latitude, la longitude et le fuseau horaire.");
+    return message;
 }
 
 QString missingPlaceMessage() {

@@ -16,7 +16,10 @@ struct SkyHourTable;
 // when long, so that a pasted page never makes a huge box.
 QString quotedText(const QString& text);
 
-QString noMatchingPlaceMessage(const QString& typedPlace);
+// "Aucune ville ne correspond à « Montpelier ». Vouliez-vous dire Montpellier ?", the question
+// only when some names are close, several joined by "ou"; then how to give a place the list
+// does not hold.
+QString noMatchingPlaceMessage(const QString& typedPlace, const QStringList& closestNames = {});
 QString missingPlaceMessage();
 QString latitudeMessage();
 QString longitudeMessage();

@@ -22,6 +22,17 @@ CityPlace refused(const QString& message) {
     return result;
 }
 
+// The names of the places closest to a text, each once: two Saint-Denis are one suggestion.
+QStringList closestNames(const PlaceIndex& places, const QString& typed) {
+    QStringList names;
+    for (const Place* place : places.closestPlaces(typed)) {
+        if (!names.contains(place->name)) {
+            names.append(place->name);
+        }
+    }
+    return names;
+}
+
 CityPlace namedPlace(const Place& place) {
     // The list's ids are current ones, checked against Qt when the list was built: no catalog of
     // old names and links is needed to read them. A system whose tz database is older than the
@@ -73,7 +84,8 @@ CityPlace readCityPlace(const CityPlaceFields& fields, const PlaceIndex& places)
         if (!fields.picked || fields.ville != fields.pickedText) {
             const Place* meant = places.placeMeantBy(fields.ville);
             if (!meant) {
-                return refused(noMatchingPlaceMessage(fields.ville));
+                return refused(
+                    noMatchingPlaceMessage(fields.ville, closestNames(places, fields.ville)));
             }
             return namedPlace(*meant);
         }

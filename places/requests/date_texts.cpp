@@ -3,6 +3,7 @@
 #include "requests/date_texts.h"
 
 #include "base/engine_text.h"
+#include "hours/sky_hour_table.h"
 #include "zones/local_clock.h"
 
 #include <QDate>
@@ -35,6 +36,15 @@ QString dateText(int day, int month, int year) {
 
 QString weekdayText(Weekday weekday) {
     return toQString(weekdayName(weekday)).toLower();
+}
+
+QString calendarDayText(QDate date) {
+    return weekdayText(weekdayOf(date)) + QLatin1Char(' ') + dateText(date);
+}
+
+// Beside a time whose planetary day is already written out, the year goes without saying.
+QString shortCalendarDayText(QDate date) {
+    return weekdayText(weekdayOf(date)) + QLatin1Char(' ') + date.toString(u"dd/MM");
 }
 
 } // namespace orvaline

@@ -27,5 +27,9 @@ QString dateText(QDate date);
 QString dateText(int day, int month, int year);
 // "vendredi": a weekday inside a line, in lower case as French writes it there.
 QString weekdayText(Weekday weekday);
+// "samedi 09/01/2027": a calendar day named in full.
+QString calendarDayText(QDate date);
+// "samedi 09/01": the calendar day of a time, beside the planetary day it belongs to.
+QString shortCalendarDayText(QDate date);
 
 } // namespace orvaline

@@ -54,4 +54,19 @@ QString alertBody(const FoundHour& hour) {
              hourSpanText(hour));
 }
 
+QString alertsLifeText() {
+    return QStringLiteral("Une alerte ne vit que tant qu'Orvaline est ouvert.");
+}
+
+QString noNotificationServiceText() {
+    return QStringLiteral("Aucun service de notification du bureau ne r\u00e9pond : les alertes "
+                          "s'afficheront dans une fen\u00eatre d'Orvaline.");
+}
+
+QString exportDoneText(qsizetype hours, const QString& fileName) {
+    return (hours == 1 ? QStringLiteral("1 heure export\u00e9e dans %1.")
+                       : QStringLiteral("%1 heures export\u00e9es dans %2.").arg(hours))
+        .arg(fileName);
+}
+
 } // namespace orvaline

@@ -33,4 +33,11 @@ QString alertSummary(Planet planet, const QString& placeName, int minutesBefore,
 // "1re heure du jour, vendredi 01/01/2027, de 8 h 44 à 9 h 26": the planetary day's date.
 QString alertBody(const FoundHour& hour);
 
+// The line beside "M'avertir": an alert lives while the program runs, and nothing is kept.
+QString alertsLifeText();
+// When no desktop notification service answers.
+QString noNotificationServiceText();
+// After "Exporter vers l'agenda…": "12 heures exportées dans orvaline-venus-lyon.ics."
+QString exportDoneText(qsizetype hours, const QString& fileName);
+
 } // namespace orvaline

@@ -27,15 +27,33 @@ QString daysPassedText(int count) {
 
 } // namespace
 
+QString timeOnDay(const HourBoundary& time, QDate date, QDate shownDay) {
+    if (!date.isValid() || date == shownDay) {
+        return clockText(time);
+    }
+    return shortCalendarDayText(date) + QLatin1Char(' ') + clockText(time);
+}
+
+QString cellDayText(const SkyHourTable& sky, int boundary) {
+    if (boundary < 0 || boundary >= static_cast<int>(sky.boundaryDates.size())) {
+        return {};
+    }
+    const QDate date = sky.boundaryDates[static_cast<std::size_t>(boundary)];
+    return date.isValid() && date != sky.date ? calendarDayText(date) : QString();
+}
+
 QString hourOrdinalText(int ordinal) {
     return ordinal == 1 ? QStringLiteral("1re") : QStringLiteral("%1e").arg(ordinal);
 }
 
+// The planetary day comes first, as it is what an hour is chosen by; a time on another calendar
+// day names that day, lest an alarm be set a day early.
 QString foundHourText(const FoundHour& hour) {
     return QStringLiteral("%1 %2 \u00b7 %3 \u00b7 %4 heure \u00b7 %5 \u2013 %6")
         .arg(weekdayText(hour.weekday), dateText(hour.day),
              hour.night ? QStringLiteral("nuit") : QStringLiteral("jour"),
-             hourOrdinalText(hour.ordinal), clockText(hour.start), clockText(hour.end));
+             hourOrdinalText(hour.ordinal), timeOnDay(hour.start, hour.startDate, hour.day),
+             timeOnDay(hour.end, hour.endDate, hour.startDate));
 }
 
 QString searchOutcomeText(const PlanetHourSearch& search) {

@@ -2,17 +2,31 @@
 // search went.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace orvaline {
 
 struct FoundHour;
+struct HourBoundary;
+struct SkyHourTable;
 struct PlanetHourSearch;
 
 // The French ordinal of an hour of the day or of the night: "1re", "2e" … "12e".
 QString hourOrdinalText(int ordinal);
 
-// "vendredi 01/01/2027 · jour · 1re heure · 8 h 44 – 9 h 26"
+// "5 h 49", or "samedi 09/01 5 h 49" when the time is on another calendar date than the one the
+// text around it already names.
+QString timeOnDay(const HourBoundary& time, QDate date, QDate shownDay);
+
+// What a screen reader hears of a table's cell beside its time (boundary 0..24, as in the sky's
+// boundaryInstants): its calendar day, "samedi 09/01/2027", when it is not the planetary day's;
+// else nothing.
+QString cellDayText(const SkyHourTable& sky, int boundary);
+
+// "vendredi 01/01/2027 · jour · 1re heure · 8 h 44 – 9 h 26"; the start names its calendar day
+// when it is not the planetary day's, the end when it is not the start's: "vendredi 08/01/2027 ·
+// nuit · 10e heure · samedi 09/01 4 h 34 – 5 h 49".
 QString foundHourText(const FoundHour& hour);
 
 // "4 heures trouvées, 2 jours sans table (jour ou nuit polaire) passés. Recherche arrêtée au

@@ -31,17 +31,21 @@ QString runningHourTitle(const QString& placeName, Planet planet, int minutesLef
         .arg(programName(), placeName, hourOfPlanet(planet), timeLeftText(minutesLeft));
 }
 
-QString untilText(const RunningHour& running) {
-    // The end as the table's next cell shows it.
+QString untilText(const RunningHour& running, QDate shownDay) {
+    // The end as the table's next cell shows it, on the calendar date that cell is on.
     const auto& side = isNightHour(running.hour) ? running.sky.table.nightBoundaries
                                                  : running.sky.table.dayBoundaries;
     const HourBoundary& ends = side[static_cast<std::size_t>(hourOrdinal(running.hour))];
-    return QStringLiteral("jusqu'\u00e0 ") + clockText(ends);
+    const QDate endDate = running.sky.boundaryDates[static_cast<std::size_t>(running.hour) + 1];
+    return QStringLiteral("jusqu'\u00e0 ") + timeOnDay(ends, endDate, shownDay);
 }
 
+// A title left unread for hours cannot lean on the present's date: the day named is the one the
+// hour began on.
 QString runningHourUntilTitle(const QString& placeName, const RunningHour& running) {
+    const QDate began = running.sky.boundaryDates[static_cast<std::size_t>(running.hour)];
     return QStringLiteral("Orvaline \u2014 %1 \u2014 %2 %3")
-        .arg(placeName, hourOfPlanet(running.planet), untilText(running));
+        .arg(placeName, hourOfPlanet(running.planet), untilText(running, began));
 }
 
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
@@ -57,7 +61,7 @@ QString runningHourSummary(const RunningHour& running, const QString& placeName,
         line += QStringLiteral(" \u2014 maintenant : %1 (%2 %3), %4")
                     .arg(hourOfPlanet(running.planet), hourOrdinalText(hourOrdinal(running.hour)),
                          night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"),
-                         untilText(running));
+                         untilText(running, running.date));
     } else if (running.retryAt.isValid() &&
                running.retryAt.toMSecsSinceEpoch() == running.sky.sunrise.toMSecsSinceEpoch()) {
         line += QStringLiteral(" \u2014 maintenant : pas encore d'heure plan\u00e9taire, la "

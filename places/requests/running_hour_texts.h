@@ -5,6 +5,7 @@
 
 #include "orvaline/planet.h"
 
+#include <QDate>
 #include <QString>
 
 namespace orvaline {
@@ -20,16 +21,19 @@ QString timeLeftText(int minutesLeft);
 // "Orvaline — Pau — heure de Vénus, encore 23 min".
 QString runningHourTitle(const QString& placeName, Planet planet, int minutesLeft);
 
-// "jusqu'à 3 h 10": the running hour's end, as the table's next cell shows it. Found hours only.
-QString untilText(const RunningHour& running);
+// "jusqu'à 3 h 10": the running hour's end, as the table's next cell shows it; "jusqu'à samedi
+// 09/01 0 h 55" when that cell is on another calendar date than shownDay. Found hours only.
+QString untilText(const RunningHour& running, QDate shownDay);
 
 // "Orvaline — Paris — heure de Vénus jusqu'à 14 h 37": true until the hour ends, however long no
-// one looks. Found hours only.
+// one looks, so the end names its calendar day whenever the hour began on another one ("jusqu'à
+// samedi 09/01 0 h 55"). Found hours only.
 QString runningHourUntilTitle(const QString& placeName, const RunningHour& running);
 
 // The summary line of the planetary day that the running hour belongs to, followed, while an
-// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10"; or,
-// on a day without a table, why there are no planetary hours there.
+// hour of it runs, by " — maintenant : heure de Jupiter (8e de la nuit), jusqu'à 3 h 10" (the
+// end's calendar day named when it is not the planetary day's); or, on a day without a table,
+// why there are no planetary hours there.
 QString runningHourSummary(const RunningHour& running, const QString& placeName,
                            const QString& zoneId);
 

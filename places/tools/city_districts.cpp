@@ -1,4 +1,4 @@
-// See city_districts.h.
+// Finds the districts GeoNames lists beside a city, so that the list shows the city once.
 #include "tools/city_districts.h"
 
 #include "base/text_fold.h"
@@ -24,8 +24,11 @@ double distanceKm(const GeoNamesPlace& a, const GeoNamesPlace& b) {
     return 2 * earthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
+// PPLX, a section of a populated place; PPLA5, which the newer cities500 gives Marseille's
+// arrondissements ("Marseille 13", "Marseille 01"), which would otherwise fill the list under
+// "Marseille" and take "Marseille 13", meant as the department, from the city.
 bool isDistrictFeature(const GeoNamesPlace& place) {
-    return place.feature == u"PPLX";
+    return place.feature == u"PPLX" || place.feature == u"PPLA5";
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 
 namespace orvaline {
 
-// For each place, whether it is such a district: a GeoNames PPLX whose name begins, word for
-// word and folded, with the name of a more populous place of the same country that is not
-// itself a district and lies within 15 km. Other PPLX places stay (GeoNames also files as PPLX
-// towns of their own that merged into a larger one, such as Jonquière or Wagga Wagga).
+// For each place, whether it is such a district: a GeoNames PPLX or PPLA5 (an arrondissement)
+// whose name begins, word for word and folded, with the name of a more populous place of the
+// same country that is not itself a district and lies within 15 km. Other PPLX and PPLA5 places
+// stay (GeoNames also files as PPLX towns of their own that merged into a larger one, such as
+// Jonquière or Wagga Wagga, and as PPLA5 the former communes of Ghent, such as Drongen).
 std::vector<bool> findCityDistricts(const std::vector<GeoNamesPlace>& places);
 
 } // namespace orvaline

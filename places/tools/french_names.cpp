@@ -1,4 +1,5 @@
-// See french_names.h.
+// Chooses the French name of each country, region and department: iso-codes' translation,
+// GeoNames' name, or the one chosen by hand over both.
 #include "tools/french_names.h"
 
 #include "base/text_fold.h"

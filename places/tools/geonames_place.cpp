@@ -1,4 +1,4 @@
-// See geonames_place.h.
+// Reads a row of either GeoNames list, and merges the two lists where they hold the same place.
 #include "tools/geonames_place.h"
 
 #include <QHash>
@@ -9,11 +9,11 @@ namespace orvaline {
 namespace {
 
 struct Columns {
-    int id, name, ascii, others, latitude, longitude, feature, country, admin1, admin2, population,
-        zone, modified, count;
+    int id, name, ascii, others, latitude, longitude, feature, country, admin1, admin2, admin4,
+        population, zone, modified, count;
 };
-constexpr Columns cities15000{0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 14, 17, 18, 19};
-constexpr Columns extract{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr Columns cities15000{0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 13, 14, 17, 18, 19};
+constexpr Columns extract{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
 GeoNamesRow readRow(const QList<QByteArray>& f, const Columns& c) {
     GeoNamesRow row;
@@ -35,6 +35,7 @@ GeoNamesRow readRow(const QList<QByteArray>& f, const Columns& c) {
     p.country = QString::fromUtf8(f[c.country]);
     p.admin1 = QString::fromUtf8(f[c.admin1]);
     p.admin2 = QString::fromUtf8(f[c.admin2]);
+    p.admin4 = QString::fromUtf8(f[c.admin4]);
     p.population = f[c.population].toLongLong(&popOk);
     p.zone = QString::fromUtf8(f[c.zone]);
     p.modified = QDate::fromString(QString::fromUtf8(f[c.modified].trimmed()), Qt::ISODate);

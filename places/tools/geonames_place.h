@@ -1,5 +1,5 @@
 // One row of GeoNames' place lists as the converter reads it, from Debian's cities15000 (GeoNames'
-// own 19 columns) or from the committed extract of cities500 (the 13 columns generate.mjs keeps),
+// own 19 columns) or from the committed extract of cities500 (the 14 columns generate.mjs keeps),
 // and the merge of the two lists where they hold the same place.
 #pragma once
 
@@ -18,6 +18,7 @@ struct GeoNamesPlace {
     double latitude = 0, longitude = 0;
     QString feature; // "PPL", "PPLX" (a district of a city)...
     QString country, admin1, admin2;
+    QString admin4; // in France, the commune's INSEE code ("44109")
     qint64 population = 0;
     QString zone;
     QDate modified;

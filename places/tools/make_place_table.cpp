@@ -1,19 +1,22 @@
 // Build-time converter: turns GeoNames' cities15000 list (Debian) and the committed cities500
 // extract of the French-speaking countries, the French names of places, countries, regions and
-// departments, and tzdata's links into the compact place table compiled into Orvaline, and
-// writes the list of time-zone ids offered for completion. Any input it cannot read, a country
-// without a French name, or a time zone that Qt does not know, stops the build with a message.
+// departments, the postal codes of the French communes, and tzdata's links into the compact place
+// table compiled into Orvaline, and writes the list of time-zone ids offered for completion. Any
+// input it cannot read, a country without a French name, or a time zone that Qt does not know,
+// stops the build with a message.
 //
 // make_place_table <options as NAME=PATH ...> <table out> <zones out>
 
 #include "base/place_table_format.h"
-#include "base/place_text.h"
 #include "base/zone_links.h"
 #include "tools/city_districts.h"
 #include "tools/french_names.h"
 #include "tools/geonames_place.h"
+#include "tools/homonyms.h"
 #include "tools/mo_catalog.h"
 #include "tools/other_names.h"
+#include "tools/postal_codes.h"
+#include "tools/table_row.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -118,64 +121,6 @@ QHash<QString, QString> frenchCountryNames(const QJsonArray& entries, const Cata
         names.insert(it.key(), it.value());
     }
     return names;
-}
-
-struct Row {
-    QString name, geoName, asciiName;
-    QStringList otherNames;
-    QString region, country, departmentCode, department;
-    double latitude = 0, longitude = 0;
-    QString zone;
-    qint64 population = 0;
-    qint64 geonameId = 0;
-    QString label() const { return placeLabel(name, region, country); }
-};
-
-// Homonyms in the same region: the same place listed twice (a city and its township, a town and
-// its district, closer than about 10 km, where sunrise differs by well under a minute) keeps
-// only its more populous entry; distinct places get their coordinates after the region, so that
-// each line of the list reads differently.
-void separateHomonyms(std::vector<Row>& rows) {
-    QHash<QString, std::vector<qsizetype>> byLabel;
-    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
-        byLabel[rows[i].label()].push_back(i); // rows are most populous first
-    }
-    std::vector<bool> dropped(rows.size(), false);
-    for (auto it = byLabel.cbegin(); it != byLabel.cend(); ++it) {
-        const auto& group = it.value();
-        if (group.size() < 2) {
-            continue;
-        }
-        std::vector<qsizetype> kept;
-        for (qsizetype i : group) {
-            const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](qsizetype k) {
-                return std::abs(rows[k].latitude - rows[i].latitude) < 0.1 &&
-                       std::abs(rows[k].longitude - rows[i].longitude) < 0.1;
-            });
-            if (duplicate) {
-                dropped[i] = true;
-            } else {
-                kept.push_back(i);
-            }
-        }
-        if (kept.size() < 2) {
-            continue;
-        }
-        for (qsizetype i : kept) {
-            Row& row = rows[i];
-            const QString where = coordinateText(row.latitude, CoordinateAxis::Latitude, 2) + u' ' +
-                                  coordinateText(row.longitude, CoordinateAxis::Longitude, 2);
-            row.region =
-                row.region.isEmpty() ? where : row.region + QStringLiteral(" (") + where + u')';
-        }
-    }
-    std::vector<Row> remaining;
-    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
-        if (!dropped[i]) {
-            remaining.push_back(std::move(rows[i]));
-        }
-    }
-    rows = std::move(remaining);
 }
 
 class TableWriter {
@@ -340,7 +285,7 @@ int main(int argc, char** argv) {
     }
     for (const char* key :
          {"cities", "cities500", "corrections", "admin1", "geonames-mo", "iso-json", "iso-mo",
-          "iso2-json", "iso2-mo", "tzdata-zi", "zone-tab", "overrides"}) {
+          "iso2-json", "iso2-mo", "tzdata-zi", "zone-tab", "overrides", "postal-codes"}) {
         if (!in.contains(QLatin1String(key))) {
             fail(QStringLiteral("missing input %1=PATH").arg(QLatin1String(key)));
         }
@@ -372,20 +317,28 @@ int main(int argc, char** argv) {
     const ZoneLinks links(QString::fromUtf8(readAll(in[QStringLiteral("tzdata-zi")])),
                           QString::fromUtf8(readAll(in[QStringLiteral("zone-tab")])));
 
+    const QString postalPath = in[QStringLiteral("postal-codes")];
+    const PostalCodes postalCodes = readPostalCodes(QString::fromUtf8(readAll(postalPath)));
+    if (!postalCodes.error.isEmpty()) {
+        fail(QStringLiteral("%1: %2").arg(postalPath, postalCodes.error));
+    }
+
     const std::vector<GeoNamesPlace> places =
         readPlaces(in[QStringLiteral("cities")], in[QStringLiteral("cities500")],
                    in[QStringLiteral("corrections")]);
     const std::vector<bool> districts = findCityDistricts(places);
-    std::vector<Row> rows;
+    const std::vector<QString> placeCodes = postalCodesOf(places, postalCodes);
+    std::vector<TableRow> rows;
     QMap<QString, QString> replacedZones;
     qsizetype districtCount = 0;
+    qsizetype postalCount = 0;
     for (std::size_t i = 0; i < places.size(); ++i) {
         const GeoNamesPlace& place = places[i];
         if (districts[i]) {
             ++districtCount;
             continue;
         }
-        Row row;
+        TableRow row;
         row.geonameId = place.id;
         row.geoName = place.name;
         row.asciiName = place.asciiName.isEmpty() ? place.name : place.asciiName;
@@ -421,6 +374,8 @@ int main(int argc, char** argv) {
             fail(QStringLiteral("no French name for the country %1: add it to %2")
                      .arg(place.country, overridesPath));
         }
+        row.postalCodes = placeCodes[i];
+        postalCount += row.postalCodes.isEmpty() ? 0 : 1;
         row.population = place.population;
         row.zone = links.current(place.zone);
         if (row.zone != place.zone) {
@@ -435,20 +390,18 @@ int main(int argc, char** argv) {
     if (rows.empty()) {
         fail(QStringLiteral("no places read"));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    std::stable_sort(rows.begin(), rows.end(), [](const TableRow& a, const TableRow& b) {
         return a.population != b.population ? a.population > b.population
                                             : a.geonameId < b.geonameId;
     });
-    const std::size_t beforeHomonyms = rows.size();
-    separateHomonyms(rows);
-    const std::size_t mergedHomonyms = beforeHomonyms - rows.size();
+    const std::size_t mergedHomonyms = separateHomonyms(rows);
 
     StringTable regionTable, countryTable, zoneTable;
     QStringList departmentCodes, departmentNames;
     QHash<QString, std::uint16_t> departmentIndex;
     TableWriter out;
     qsizetype otherNameCount = 0;
-    for (const Row& row : rows) {
+    for (const TableRow& row : rows) {
         out.string(row.name);
         out.string(row.geoName == row.name ? QString() : row.geoName);
         out.string(row.asciiName == row.geoName ? QString() : row.asciiName);
@@ -472,6 +425,7 @@ int main(int argc, char** argv) {
             }
         }
         out.u16(department);
+        out.string(row.postalCodes);
         out.u32(std::uint32_t(std::min<qint64>(row.population, 0xffffffff)));
         out.u8(std::uint8_t(row.otherNames.size()));
         for (const QString& other : row.otherNames) {
@@ -509,9 +463,10 @@ int main(int argc, char** argv) {
                     qPrintable(it.value()));
     }
     std::printf("make_place_table: %zu places (%lld city districts left out, %zu homonyms of "
-                "one region within 10 km merged), %lld names in other languages, %lld bytes\n",
+                "one department within 10 km merged), %lld names in other languages, %lld with "
+                "postal codes, %lld bytes\n",
                 rows.size(), static_cast<long long>(districtCount), mergedHomonyms,
-                static_cast<long long>(otherNameCount),
+                static_cast<long long>(otherNameCount), static_cast<long long>(postalCount),
                 static_cast<long long>(table.bytes().size()));
     return 0;
 }

@@ -1,5 +1,6 @@
-// See mo_catalog.h. The layout is the one GNU gettext documents: a magic number that also gives
-// the byte order, the message count, and two tables of (length, offset) pairs.
+// Reads a gettext catalogue (.mo) into its messages. The layout is the one GNU gettext documents: a
+// magic number that also gives the byte order, the message count, and two tables of (length,
+// offset) pairs.
 #include "tools/mo_catalog.h"
 
 #include <cstdint>

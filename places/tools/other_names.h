@@ -12,9 +12,9 @@ namespace orvaline {
 // program could type and that the search would not already find: written in the Latin script,
 // starting with a capital (GeoNames' lower-case entries are transliterations of other scripts,
 // "pari" for Paris), with a lower-case letter (not a code such as "MUC") and no digit, and whose
-// folded text differs by more than two letters (Levenshtein) from that of each of the place's
-// own names (closer ones are spellings of the same name) and from that of every name kept
-// before it.
+// folded text is neither that of one of the place's own names nor that of a name kept before
+// it. A spelling close to the place's own name stays: "Marseilles" is how many write Marseille,
+// and without it the text would find Marseilles-lès-Aubigny.
 QStringList chooseOtherNames(const QStringList& candidates, const QStringList& ownNames,
                              qsizetype limit);
 

@@ -33,7 +33,7 @@ std::optional<double> readLongitude(const QString& text) {
 }
 
 std::optional<QTimeZone> readTimeZone(const QString& text) {
-    const QString id = TimeZoneCatalog::system().canonicalId(text);
+    const QString id = TimeZoneCatalog::systemCanonicalId(text);
     if (id.isEmpty()) {
         return std::nullopt;
     }

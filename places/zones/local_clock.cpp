@@ -5,7 +5,6 @@
 // minute later, never a time that does not exist that night.
 #include "zones/local_clock.h"
 
-#include <QDateTime>
 #include <cmath>
 
 namespace orvaline {
@@ -17,26 +16,21 @@ namespace {
 constexpr double farthestInstant = 9.0e15;
 
 // The instant is known to be within reach: its cast to whole seconds is defined.
-int offsetAt(double instant, const QTimeZone& zone) {
-    const auto second = static_cast<qint64>(std::floor(instant));
-    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
+int offsetAt(double instant, const ZoneOffsets& offsets) {
+    return offsets.at(static_cast<qint64>(std::floor(instant)));
 }
 
-} // namespace
-
-namespace {
-
 // The minutes since 1970-01-01 0:00 on the zone's clock of the minute the instant rounds to.
-std::optional<double> localClockMinutes(double instant, const QTimeZone& zone) {
+std::optional<double> localClockMinutes(double instant, const ZoneOffsets& offsets) {
     // Checked as "not within" so that NaN fails too; a day either side keeps the rounded instant
     // and its offset within reach as well.
-    if (!(std::fabs(instant) < farthestInstant) || !zone.isValid()) {
+    if (!(std::fabs(instant) < farthestInstant) || !offsets.zone().isValid()) {
         return std::nullopt;
     }
-    const int offset = offsetAt(instant, zone);
+    const int offset = offsetAt(instant, offsets);
     const double roundedLocal = 60.0 * std::floor((instant + offset + 30.0) / 60.0);
     const double roundedInstant = roundedLocal - offset;
-    return std::floor((roundedInstant + offsetAt(roundedInstant, zone)) / 60.0);
+    return std::floor((roundedInstant + offsetAt(roundedInstant, offsets)) / 60.0);
 }
 
 constexpr double minutesPerDay = 24 * 60;
@@ -44,7 +38,11 @@ constexpr double minutesPerDay = 24 * 60;
 } // namespace
 
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
-    const std::optional<double> minutes = localClockMinutes(instant, zone);
+    return localClockBoundary(instant, ZoneOffsets(zone));
+}
+
+std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets& offsets) {
+    const std::optional<double> minutes = localClockMinutes(instant, offsets);
     if (!minutes) {
         return std::nullopt;
     }
@@ -54,7 +52,11 @@ std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& 
 }
 
 std::optional<QDate> localClockDate(double instant, const QTimeZone& zone) {
-    const std::optional<double> minutes = localClockMinutes(instant, zone);
+    return localClockDate(instant, ZoneOffsets(zone));
+}
+
+std::optional<QDate> localClockDate(double instant, const ZoneOffsets& offsets) {
+    const std::optional<double> minutes = localClockMinutes(instant, offsets);
     if (!minutes) {
         return std::nullopt;
     }

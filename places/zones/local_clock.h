@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orvaline/hour_boundary.h"
+#include "zones/zone_offsets.h"
 
 #include <QDate>
 #include <QTimeZone>
@@ -18,9 +19,12 @@ namespace orvaline {
 // None for an instant that is no number or lies beyond the dates Qt keeps (some 285 million
 // years either way), and for an invalid zone.
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone);
+// The same, the zone's offsets read from a table made for many instants.
+std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets& offsets);
 
 // The calendar date on the zone's clock of that same rounded minute: 23:59:40 is shown as 0:00 of
 // the next day, and dated so.
 std::optional<QDate> localClockDate(double instant, const QTimeZone& zone);
+std::optional<QDate> localClockDate(double instant, const ZoneOffsets& offsets);
 
 } // namespace orvaline

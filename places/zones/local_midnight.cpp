@@ -6,7 +6,6 @@
 // the date from a known instant on.
 #include "zones/local_midnight.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <vector>
 
@@ -19,16 +18,18 @@ constexpr qint64 day = 24 * hour;
 // Every offset of the tz database since 1900 lies within these, mean solar times included.
 constexpr qint64 mostBehind = 15 * hour;
 constexpr qint64 mostAhead = 15 * hour;
+// The Julian day number of 1970-01-01, where POSIX seconds start.
+constexpr qint64 posixEpochJulianDay = 2440588;
 // Clock changes come months apart, never two within a quarter of an hour.
 constexpr qint64 sampleStep = qint64{15} * 60;
 
-int offsetAt(qint64 second, const QTimeZone& zone) {
-    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(second, QTimeZone::utc()));
+int offsetAt(qint64 second, const ZoneOffsets& zone) {
+    return zone.at(second);
 }
 
 // The first second of (after, before] with another offset than at `after`, which has the offset
 // `from`, knowing that `before` has another one.
-qint64 changeBetween(qint64 after, qint64 before, int from, const QTimeZone& zone) {
+qint64 changeBetween(qint64 after, qint64 before, int from, const ZoneOffsets& zone) {
     while (before - after > 1) {
         const qint64 middle = after + (before - after) / 2;
         if (offsetAt(middle, zone) == from) {
@@ -43,11 +44,15 @@ qint64 changeBetween(qint64 after, qint64 before, int from, const QTimeZone& zon
 } // namespace
 
 std::optional<qint64> localDateStart(QDate date, const QTimeZone& zone) {
-    if (!date.isValid() || !zone.isValid()) {
+    return localDateStart(date, ZoneOffsets(zone));
+}
+
+std::optional<qint64> localDateStart(QDate date, const ZoneOffsets& zone) {
+    if (!date.isValid() || !zone.zone().isValid()) {
         return std::nullopt;
     }
     // The date's midnight as if the zone were UTC; local seconds are UTC seconds plus offset.
-    const qint64 midnight = QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const qint64 midnight = (date.toJulianDay() - posixEpochJulianDay) * day;
     // Most dates lie far from any clock change: one offset from the first instant that could
     // show the date to the last, and the date begins at its midnight on that offset. Three
     // conversions tell, where the search below takes some two hundred (a year's search for a

@@ -88,6 +88,23 @@ const TimeZoneCatalog& TimeZoneCatalog::system() {
     return catalog;
 }
 
+QString TimeZoneCatalog::systemCanonicalId(QStringView typed) {
+    // The ids the completer offers, each its own canonical form: the one a pick or the completer
+    // writes is read without the whole catalogue, whose building reads tzdata's source.
+    static const QStringList offered = [] {
+        QStringList ids = knownTimeZoneIds();
+        ids.sort();
+        return ids;
+    }();
+    const QStringView id = typed.trimmed();
+    const auto found = std::lower_bound(offered.cbegin(), offered.cend(), id,
+                                        [](const QString& a, QStringView b) { return a < b; });
+    if (found != offered.cend() && *found == id) {
+        return *found;
+    }
+    return system().canonicalId(typed);
+}
+
 QString TimeZoneCatalog::canonicalId(QStringView typed) const {
     const QStringView id = typed.trimmed();
     if (id.isEmpty() || id.size() > longestZoneId) {

@@ -30,6 +30,8 @@ public:
     // as the completer spells it, else where a link or an old name leads today (Asia/Calcutta:
     // Asia/Kolkata). Empty for a text that names no id.
     QString canonicalId(QStringView typed) const;
+    // system().canonicalId(typed), without building the catalogue for an id offered as spelled.
+    static QString systemCanonicalId(QStringView typed);
     // For an unknown id, the known ids at the fewest edits from it (case ignored), if few enough
     // to be a slip: at most three, in alphabetical order, each in its canonical form.
     QStringList closestIds(QStringView typed) const;

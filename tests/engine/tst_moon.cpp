@@ -86,6 +86,8 @@ private slots:
     void phaseAround();
     void wrapAtBelier_data();
     void wrapAtBelier();
+    void voidOfCourse_data();
+    void voidOfCourse();
     void cleanupTestCase();
 
 private:
@@ -253,6 +255,72 @@ void TestMoon::wrapAtBelier() {
     if (offset < 0) {
         QVERIFY(std::abs(state.signEnd - ingress) < 0.01);
         QVERIFY(std::abs(state.mansionEnd - ingress) < 0.01);
+    }
+}
+
+// December 2044, from the reference: the Moon's conjunction with the Sun in Sagittaire is its last
+// aspect there; it then crosses the whole of Capricorne without an aspect, void from its ingress.
+constexpr double conjunction = 2365750375.516;
+constexpr double intoCapricorne = 2365764088.486;
+constexpr double intoVerseau = 2365982402.717;
+
+void TestMoon::voidOfCourse_data() {
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<ZodiacSign>("sign");
+    QTest::addColumn<bool>("voidNow");
+    QTest::addColumn<double>("voidStart");
+    QTest::addColumn<double>("voidEnd");
+    QTest::addColumn<bool>("aspect"); // the void starts at a conjunction with the Sun
+    QTest::addColumn<double>("nextVoidStart");
+    QTest::addColumn<double>("nextVoidEnd");
+
+    QTest::newRow("not void yet: the next void is this sign's")
+        << conjunction - hour << ZodiacSign::Sagittaire << false << conjunction << intoCapricorne
+        << true << conjunction << intoCapricorne;
+    QTest::newRow("void since the last aspect: the next void is the next sign's")
+        << conjunction + 10 * minute << ZodiacSign::Sagittaire << true << conjunction
+        << intoCapricorne << true << intoCapricorne << intoVerseau;
+    QTest::newRow("void from the ingress, no aspect in the sign")
+        << intoCapricorne + 6 * hour << ZodiacSign::Capricorne << true << intoCapricorne
+        << intoVerseau << false << -1.0 << -1.0;
+}
+
+void TestMoon::voidOfCourse() {
+    QFETCH(double, instant);
+    QFETCH(ZodiacSign, sign);
+    QFETCH(bool, voidNow);
+    QFETCH(double, voidStart);
+    QFETCH(double, voidEnd);
+    QFETCH(bool, aspect);
+    QFETCH(double, nextVoidStart);
+    QFETCH(double, nextVoidEnd);
+
+    const MoonState state = orvaline::moonAt(instant);
+    QCOMPARE(state.sign, sign);
+    QCOMPARE(instant >= state.voidInSign.start, voidNow);
+    QVERIFY(std::abs(state.voidInSign.start - voidStart) <= 60);
+    QVERIFY(std::abs(state.voidInSign.end - voidEnd) <= 60);
+    QCOMPARE(state.voidInSign.end, state.signEnd);
+    QCOMPARE(state.voidInSign.lastAspect.has_value(), aspect);
+    if (aspect) {
+        QCOMPARE(state.voidInSign.lastAspect->planet, orvaline::Planet::Soleil);
+        QCOMPARE(state.voidInSign.lastAspect->aspect, orvaline::Aspect::Conjonction);
+        QCOMPARE(state.voidInSign.lastAspect->instant, state.voidInSign.start);
+    }
+    if (nextVoidStart < 0) {
+        // Void now: the next void is in Verseau, after this one ends.
+        QVERIFY(state.nextVoid.start >= state.voidInSign.end);
+        QVERIFY(state.nextVoid.end - state.voidInSign.end > 86400);
+    } else {
+        QVERIFY(std::abs(state.nextVoid.start - nextVoidStart) <= 60);
+        QVERIFY(std::abs(state.nextVoid.end - nextVoidEnd) <= 60);
+    }
+    // The periods of a span agree with the state.
+    const std::vector<orvaline::VoidOfCourse> periods = orvaline::voidPeriods(instant, instant + 1);
+    QCOMPARE(periods.size(), voidNow ? std::size_t{1} : std::size_t{0});
+    if (voidNow) {
+        QVERIFY(std::abs(periods.front().start - state.voidInSign.start) < 0.01);
+        QVERIFY(std::abs(periods.front().end - state.voidInSign.end) < 0.01);
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QMetaType>
 #include <QTest>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -83,6 +85,8 @@ private slots:
     void knownPositions();
     void equalParts_data();
     void equalParts();
+    void daysOneAfterTheOther_data();
+    void daysOneAfterTheOther();
     void cleanupTestCase();
 
 private:
@@ -222,6 +226,44 @@ void TestSunEvents::equalParts() {
 }
 
 // The accuracy over the whole fixture, for the README.
+void TestSunEvents::daysOneAfterTheOther_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<double>("firstStart"); // POSIX seconds of the first day's local midnight
+    QTest::addColumn<int>("step");          // days from one asked day to the next
+
+    QTest::newRow("Paris 2027, day after day") << 48.8534 << 2.3488 << 1798758000.0 << 1;
+    QTest::newRow("Tromsø 2027, day after day, polar night and midnight sun")
+        << 69.6496 << 18.957 << 1798758000.0 << 1;
+    QTest::newRow("Sydney 2027, a day in three") << -33.8678 << 151.2073 << 1798722000.0 << 3;
+    QTest::newRow("Ushuaia 1900, days ten apart") << -54.8019 << -68.303 << -2208973392.0 << 10;
+    QTest::newRow("Quito 2027, backwards") << -0.2299 << -78.525 << 1830315600.0 << -1;
+}
+
+// A search over weeks keeps the Sun's daily places from one day to the next: each day must come
+// out exactly as found alone, or a found hour and the table of its day could differ.
+void TestSunEvents::daysOneAfterTheOther() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(double, firstStart);
+    QFETCH(int, step);
+    const orvaline::GeoPosition where{latitude, longitude};
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+
+    orvaline::SunDays days(where);
+    for (int n = 0; n < 370; ++n) {
+        const double start = firstStart + 86400.0 * step * n;
+        // Some days of 23 and 25 hours, as clock changes make them.
+        const double end = start + 86400.0 + (n % 50 == 7 ? 3600.0 : n % 50 == 31 ? -3600.0 : 0);
+        const SunDay kept = days.find(start, end);
+        const SunDay alone = orvaline::findSunDay(where, start, end);
+        QCOMPARE(kept.verdict, alone.verdict);
+        QCOMPARE(bits(kept.sunrise), bits(alone.sunrise));
+        QCOMPARE(bits(kept.sunset), bits(alone.sunset));
+        QCOMPARE(bits(kept.nextSunrise), bits(alone.nextSunrise));
+    }
+}
+
 void TestSunEvents::cleanupTestCase() {
     const auto summary = [](const char* band, const QList<double>& errors) {
         const double worst = errors.isEmpty() ? 0 : *std::max_element(errors.begin(), errors.end());

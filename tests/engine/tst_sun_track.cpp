@@ -32,11 +32,11 @@ void TestSunTrack::askedDayAfterDay() {
     QFETCH(double, longitude);
     QFETCH(double, origin);
 
-    SunTrack track(GeoPosition{latitude, longitude}, origin);
+    SunTrack track(GeoPosition{latitude, longitude});
     // Well past the room the track sets aside at first, so that its list grows more than once.
     for (int day = 0; day < 70; ++day) {
         const double instant = origin + 86400.0 * day + 30000.0;
-        SunTrack fresh(GeoPosition{latitude, longitude}, origin);
+        SunTrack fresh(GeoPosition{latitude, longitude});
         QCOMPARE(track.heightAboveHorizon(instant), fresh.heightAboveHorizon(instant));
     }
 }

@@ -4,6 +4,7 @@
 #include "oracles.h"
 #include "requests/city_request.h"
 #include "zones/coordinate_fields.h"
+#include "zones/time_zone_catalog.h"
 
 #include <QTest>
 #include <cmath>
@@ -91,6 +92,7 @@ private slots:
     void accepted();
     void refused_data();
     void refused();
+    void offeredZoneReadWithoutTheCatalogue();
     void searched_data();
     void searched();
 };
@@ -232,6 +234,18 @@ void TestCityRequest::refused_data() {
                           "Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la "
                           "latitude, la longitude et le fuseau horaire.")
                .arg(QString(40, u'a'));
+    const QString hint = QStringLiteral(" Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer "
+                                        "avec la latitude, la longitude et le fuseau horaire.");
+    QTest::newRow("a slip: the closest name offered before the coordinates")
+        << "Montpelier" << none << none << none << day << none
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Montpelier\u00a0\u00bb. "
+                          "Vouliez-vous dire Montpellier ?") +
+               hint;
+    QTest::newRow("a slip in a name of two words")
+        << "Saint Etiene" << none << none << none << day << none
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Saint Etiene\u00a0\u00bb. "
+                          "Vouliez-vous dire Saint-\u00c9tienne ?") +
+               hint;
     QTest::newRow("all empty") << none << none << none << none << day << none << missingPlace;
     QTest::newRow("no Ville, longitude empty") << none << "45"
                                                << " "
@@ -323,6 +337,19 @@ void TestCityRequest::refused() {
     QFETCH(QString, message);
     const CityRequest request = readCityRequest(fieldsOfRow(), date, index());
     QCOMPARE(request.refusal, message);
+}
+
+// An id the completer offers is read without the whole catalogue: it must come out as the
+// catalogue reads it, and any other text must still go through the catalogue.
+void TestCityRequest::offeredZoneReadWithoutTheCatalogue() {
+    const QStringList offered = knownTimeZoneIds();
+    QVERIFY(offered.size() > 300);
+    for (const QString& id : offered) {
+        QCOMPARE(TimeZoneCatalog::systemCanonicalId(id), TimeZoneCatalog::system().canonicalId(id));
+    }
+    QCOMPARE(TimeZoneCatalog::systemCanonicalId(u" europe/PARIS "), QStringLiteral("Europe/Paris"));
+    QCOMPARE(TimeZoneCatalog::systemCanonicalId(u"Asia/Calcutta"), QStringLiteral("Asia/Kolkata"));
+    QCOMPARE(TimeZoneCatalog::systemCanonicalId(u"Europe/Pari"), QString());
 }
 
 // "Chercher" reads the place as "Calculer" does, and the date only when the search does not

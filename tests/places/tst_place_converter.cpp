@@ -1,15 +1,18 @@
 // The parts of the place-table converter whose faults the search would not show, or not
 // clearly: the gettext catalogue reader (French names), the replacement of outdated time-zone
 // ids, the reading and merging of GeoNames' two lists, the choice of names in other languages,
-// the city districts left out, the French names of regions and departments, and how a point is
-// written in the list.
+// the city districts left out, the homonyms merged or told apart, the postal codes joined to
+// the communes, the French names of regions and departments, and how a point is written in the
+// list.
 #include "base/place_text.h"
 #include "base/zone_links.h"
 #include "tools/city_districts.h"
 #include "tools/french_names.h"
 #include "tools/geonames_place.h"
+#include "tools/homonyms.h"
 #include "tools/mo_catalog.h"
 #include "tools/other_names.h"
+#include "tools/postal_codes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -175,46 +178,52 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("admin2");
+        QTest::addColumn<QString>("admin4"); // the commune's INSEE code
         QTest::newRow("cities15000 row")
             << false
             << QByteArray("3031582\tBourg-en-Bresse\tBourg-en-Bresse\tBourg\t46.20574\t5.2258\tP\t"
                           "PPLA2\tFR\t\tB9\t01\t011\t01053\t41248\t\t251\tEurope/Paris\t"
                           "2019-03-26")
-            << QString() << "01";
+            << QString() << "01"
+            << "01053";
         QTest::newRow("extract row")
             << true
             << QByteArray("2983333\tRocamadour\tRocamadour\t\t44.80047\t1.61898\tPPL\tFR\t76\t"
-                          "46\t663\tEurope/Paris\t2016-02-18")
-            << QString() << "46";
+                          "46\t46240\t663\tEurope/Paris\t2016-02-18")
+            << QString() << "46"
+            << "46240";
         QTest::newRow("extract row cut short")
             << true << QByteArray("2983333\tRocamadour\tRocamadour\t\t44.80047\t1.61898")
-            << "6 fields, 13 expected" << QString();
+            << "6 fields, 14 expected" << QString() << QString();
         QTest::newRow("latitude beyond the pole")
             << true
-            << QByteArray("1\tNowhere\tNowhere\t\t91.5\t1.6\tPPL\tFR\t76\t46\t663\t"
+            << QByteArray("1\tNowhere\tNowhere\t\t91.5\t1.6\tPPL\tFR\t76\t46\t46240\t663\t"
                           "Europe/Paris\t2016-02-18")
-            << "bad coordinates" << QString();
+            << "bad coordinates" << QString() << QString();
         QTest::newRow("latitude not a number")
             << true
-            << QByteArray("1\tNowhere\tNowhere\t\tnan\t1.6\tPPL\tFR\t76\t46\t663\t"
+            << QByteArray("1\tNowhere\tNowhere\t\tnan\t1.6\tPPL\tFR\t76\t46\t46240\t663\t"
                           "Europe/Paris\t2016-02-18")
-            << "bad coordinates" << QString();
+            << "bad coordinates" << QString() << QString();
         QTest::newRow("no modification date")
             << true
-            << QByteArray("1\tNowhere\tNowhere\t\t44.8\t1.6\tPPL\tFR\t76\t46\t663\t"
+            << QByteArray("1\tNowhere\tNowhere\t\t44.8\t1.6\tPPL\tFR\t76\t46\t46240\t663\t"
                           "Europe/Paris\t")
-            << "bad modification date" << QString();
+            << "bad modification date" << QString() << QString();
     }
     void readRows() {
         QFETCH(bool, extract);
         QFETCH(QByteArray, line);
         QFETCH(QString, error);
         QFETCH(QString, admin2);
+        QFETCH(QString, admin4);
         const QList<QByteArray> f = line.split('\t');
         const GeoNamesRow row = extract ? readExtractRow(f) : readCities15000Row(f);
         QCOMPARE(row.error, error);
-        if (error.isEmpty())
+        if (error.isEmpty()) {
             QCOMPARE(row.place.admin2, admin2);
+            QCOMPARE(row.place.admin4, admin4);
+        }
     }
 
     void mergeKeepsTheNewerRow_data() {
@@ -255,9 +264,10 @@ private slots:
         QTest::newRow("the same words as a name of the place, once folded")
             << QStringList{"MUNICH", "Munchen", "München", "Múnich"} << qsizetype(10)
             << QStringList{};
-        QTest::newRow("spellings of a name of the place")
-            << QStringList{"Munchén", "Munic", "Muenich", "Münichen"} << qsizetype(10)
-            << QStringList{};
+        // "Marseilles" for Marseille: kept, or the text finds Marseilles-lès-Aubigny.
+        QTest::newRow("spellings close to a name of the place")
+            << QStringList{"Munic", "Muenich", "Münichen"} << qsizetype(10)
+            << QStringList{"Munic", "Muenich", "Münichen"};
         QTest::newRow("two candidates that fold alike: the first")
             << QStringList{"Monacum", "Monácum"} << qsizetype(10) << QStringList{"Monacum"};
         QTest::newRow("two close candidates, both far from the place's names")
@@ -303,6 +313,11 @@ private slots:
             << place(6, "Zürich (Kreis 3)", "PPL", 47.36201, 8.51497, 14931) << false;
         QTest::newRow("the city's own name is no district of it")
             << place(7, "Zürich", "PPLX", 47.37, 8.55, 1000) << false;
+        // As cities500 files Marseille's arrondissements ("Marseille 13").
+        QTest::newRow("an arrondissement, PPLA5")
+            << place(8, "Zürich 03", "PPLA5", 47.36, 8.52, 14931) << true;
+        QTest::newRow("a former commune, PPLA5 under a name of its own (Drongen of Ghent)")
+            << place(9, "Wiedikon", "PPLA5", 47.36, 8.52, 14931) << false;
     }
     void cityDistricts() {
         QFETCH(GeoNamesPlace, district);
@@ -312,6 +327,141 @@ private slots:
         const std::vector<bool> found = findCityDistricts(places);
         QCOMPARE(found[0], false);
         QCOMPARE(found[1], leftOut);
+    }
+
+    // Rows most populous first, as the converter hands them over.
+    void homonyms_data() {
+        QTest::addColumn<QList<QStringList>>("rows"); // name, region, department, lat, lon
+        QTest::addColumn<QStringList>("labels");      // of the rows kept, in order
+        const QString na = QStringLiteral("Nouvelle-Aquitaine");
+        const QString ara = QStringLiteral("Auvergne-Rhône-Alpes");
+        QTest::newRow("two Cénac of one region, by their department")
+            << QList<QStringList>{{"Cénac", na, "Gironde", "44.78", "-0.45"},
+                                  {"Cénac", na, "Dordogne", "44.80", "1.21"}}
+            << QStringList{"Cénac — Gironde, Nouvelle-Aquitaine, France",
+                           "Cénac — Dordogne, Nouvelle-Aquitaine, France"};
+        QTest::newRow("the two Seyssel facing each other across the Rhône stay two")
+            << QList<QStringList>{{"Seyssel", ara, "Haute-Savoie", "45.9594", "5.8342"},
+                                  {"Seyssel", ara, "Ain", "45.9572", "5.8356"}}
+            << QStringList{"Seyssel — Haute-Savoie, Auvergne-Rhône-Alpes, France",
+                           "Seyssel — Ain, Auvergne-Rhône-Alpes, France"};
+        QTest::newRow("listed twice in one department: the more populous kept")
+            << QList<QStringList>{{"Ambert", ara, "Puy-de-Dôme", "45.55", "3.74"},
+                                  {"Ambert", ara, "Puy-de-Dôme", "45.56", "3.75"}}
+            << QStringList{"Ambert — Auvergne-Rhône-Alpes, France"};
+        QTest::newRow("two of one department, far apart: by their coordinates")
+            << QList<QStringList>{{"Cazaux", na, "Gironde", "44.54", "-1.16"},
+                                  {"Cazaux", na, "Gironde", "44.99", "-0.55"}}
+            << QStringList{"Cazaux — Nouvelle-Aquitaine (44,54° N 1,16° O), France",
+                           "Cazaux — Nouvelle-Aquitaine (44,99° N 0,55° O), France"};
+        QTest::newRow("three: one department holds two, by department and coordinates")
+            << QList<QStringList>{{"Cazaux", na, "Gironde", "44.54", "-1.16"},
+                                  {"Cazaux", na, "Landes", "43.7", "-0.9"},
+                                  {"Cazaux", na, "Gironde", "44.99", "-0.55"}}
+            << QStringList{"Cazaux — Gironde, Nouvelle-Aquitaine (44,54° N 1,16° O), France",
+                           "Cazaux — Landes, Nouvelle-Aquitaine, France",
+                           "Cazaux — Gironde, Nouvelle-Aquitaine (44,99° N 0,55° O), France"};
+        QTest::newRow("outside France, by their coordinates")
+            << QList<QStringList>{{"Hale", "Angleterre", "", "51.23", "-0.79"},
+                                  {"Hale", "Angleterre", "", "53.38", "-2.33"}}
+            << QStringList{"Hale — Angleterre (51,23° N 0,79° O), Royaume-Uni",
+                           "Hale — Angleterre (53,38° N 2,33° O), Royaume-Uni"};
+        QTest::newRow("one name in two regions: nothing added")
+            << QList<QStringList>{{"Vienne", ara, "Isère", "45.52", "4.87"},
+                                  {"Vienne", na, "Vienne", "46.5", "0.5"}}
+            << QStringList{"Vienne — Auvergne-Rhône-Alpes, France",
+                           "Vienne — Nouvelle-Aquitaine, France"};
+    }
+    void homonyms() {
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QStringList, labels);
+        std::vector<TableRow> table;
+        for (const QStringList& r : rows) {
+            TableRow row;
+            row.name = r[0];
+            row.region = r[1];
+            row.department = r[2];
+            row.departmentCode = r[2].left(3); // one code per department here
+            row.country = r[2].isEmpty() ? QStringLiteral("Royaume-Uni") : QStringLiteral("France");
+            row.latitude = r[3].toDouble();
+            row.longitude = r[4].toDouble();
+            table.push_back(row);
+        }
+        const std::size_t merged = separateHomonyms(table);
+        QStringList kept;
+        for (const TableRow& row : table)
+            kept.append(row.label());
+        QCOMPARE(kept, labels);
+        QCOMPARE(merged, std::size_t(rows.size() - labels.size()));
+    }
+
+    void postalCodesRead_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error"); // its beginning; empty when the text reads
+        QTest::newRow("comments, a commune of Corsica and one with several codes")
+            << "# comment\n2A004\t20000 20090\n44109\t44000 44100 44200 44300\n"
+            << "";
+        QTest::newRow("a code of four digits") << "44109\t4400\n"
+                                               << "not \"INSEE";
+        QTest::newRow("two blanks between codes") << "44109\t44000  44100\n"
+                                                  << "not \"INSEE";
+        QTest::newRow("no tab") << "44109 44000\n"
+                                << "not \"INSEE";
+        QTest::newRow("nothing but comments") << "# only\n"
+                                              << "no postal codes";
+    }
+    void postalCodesRead() {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const PostalCodes codes = readPostalCodes(text);
+        QVERIFY2(error.isEmpty() ? codes.error.isEmpty() : codes.error.startsWith(error),
+                 qPrintable(codes.error));
+        if (error.isEmpty()) {
+            QCOMPARE(codes.byCommune.value("2A004"), QStringLiteral("20000 20090"));
+            QCOMPARE(codes.byCommune.value("44109"), QStringLiteral("44000 44100 44200 44300"));
+        }
+    }
+
+    // Each place's codes; places most populous first, as the converter hands them over.
+    void postalCodesOfPlaces_data() {
+        QTest::addColumn<QList<GeoNamesPlace>>("places");
+        QTest::addColumn<QStringList>("codes");
+        const auto commune = [](const char* name, const char* feature, qint64 population,
+                                const char* country, const char* insee) {
+            GeoNamesPlace p = place(population, name, feature, 45, 5, population, country);
+            p.admin4 = QString::fromUtf8(insee);
+            return p;
+        };
+        QTest::newRow("a commune, by its INSEE code")
+            << QList<GeoNamesPlace>{commune("Nantes", "PPLA", 318808, "FR", "44109")}
+            << QStringList{"44000 44100 44200 44300"};
+        QTest::newRow("Marseille, its arrondissements' codes; its quarter none")
+            << QList<GeoNamesPlace>{commune("Marseille", "PPLA", 870731, "FR", "13055"),
+                                    commune("Mazargues", "PPLX", 5000, "FR", "13055")}
+            << QStringList{"13001 13002 13016", ""};
+        QTest::newRow("a place filed under a larger commune's code gets none")
+            << QList<GeoNamesPlace>{commune("Tassin-la-Demi-Lune", "PPL", 16920, "FR", "13055"),
+                                    commune("Marseille", "PPLA", 870731, "FR", "13055")}
+            << QStringList{"", "13001 13002 13016"};
+        QTest::newRow("an overseas department, a country of its own to GeoNames")
+            << QList<GeoNamesPlace>{commune("Les Abymes", "PPLA3", 58000, "GP", "97101")}
+            << QStringList{"97139"};
+        QTest::newRow("outside France, whatever its admin4")
+            << QList<GeoNamesPlace>{commune("Genève", "PPLA", 183981, "CH", "44109")}
+            << QStringList{""};
+        QTest::newRow("an INSEE code the codes do not hold")
+            << QList<GeoNamesPlace>{commune("Nulle-Part", "PPL", 500, "FR", "99999")}
+            << QStringList{""};
+    }
+    void postalCodesOfPlaces() {
+        QFETCH(QList<GeoNamesPlace>, places);
+        QFETCH(QStringList, codes);
+        const PostalCodes table = readPostalCodes(QStringLiteral(
+            "13055\t13001 13002 13016\n44109\t44000 44100 44200 44300\n97101\t97139\n"));
+        QVERIFY(table.error.isEmpty());
+        const std::vector<QString> found =
+            postalCodesOf(std::vector<GeoNamesPlace>(places.cbegin(), places.cend()), table);
+        QCOMPARE(QStringList(found.cbegin(), found.cend()), codes);
     }
 
     void listedNames_data() {

@@ -37,6 +37,7 @@ struct Site {
 };
 
 const Site paris{{48.8534, 2.3488}, "Europe/Paris"};
+const Site lyon{{45.74846, 4.84671}, "Europe/Paris"};
 const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
 const Site longyearbyen{{78.2232, 15.6267}, "Arctic/Longyearbyen"};
 const Site apia{{-13.8333, -171.7667}, "Pacific/Apia"};
@@ -120,6 +121,8 @@ private slots:
     void againstReference();
     void entryText_data();
     void entryText();
+    void calendarDays_data();
+    void calendarDays();
     void spans_data();
     void spans();
     void daysWithoutTable_data();
@@ -254,24 +257,42 @@ void TestPlanetHourSearch::entryText_data() {
     QTest::addColumn<Site>("site");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<orvaline::Planet>("planet");
+    QTest::addColumn<bool>("onlyPlanetDay");
     QTest::addColumn<QStringList>("texts");
 
     // Worked out from the reference: sunrise 8:44:03, sunset 17:04:13, next sunrise 8:44:00; the
     // day's hours 41 min 41 s, the night's 78 min 19 s. Each time is at least 7 s from the half
-    // minute that would change its rounding.
+    // minute that would change its rounding. The 10th night hour is on Saturday's morning.
     QTest::newRow("Paris, vendredi 01/01/2027")
-        << paris << QDate(2027, 1, 1) << Venus
+        << paris << QDate(2027, 1, 1) << Venus << true
         << QStringList{
                "vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26",
                "vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59",
-               "vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 4 h 49 \u2013 6 h 07"};
+               "vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 samedi 02/01 4 h 49 "
+               "\u2013 6 h 07"};
+    // The 6th night hour runs from 23:35:47 to 0:54:06: its end is on the next date.
+    QTest::newRow("Paris, vendredi 01/01/2027, an hour across midnight")
+        << paris << QDate(2027, 1, 1) << Saturne << false
+        << QStringList{"vendredi 01/01/2027 \u00b7 nuit \u00b7 6e heure \u00b7 23 h 36 \u2013 "
+                       "samedi 02/01 0 h 54"};
     // The tenth night hour begins at 3:05:03 UTC, after the clocks went back to UTC+1.
     QTest::newRow("Paris, samedi 30/10/2027")
-        << paris << QDate(2027, 10, 30) << Saturne
+        << paris << QDate(2027, 10, 30) << Saturne << true
         << QStringList{
                "samedi 30/10/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 34 \u2013 9 h 24",
                "samedi 30/10/2027 \u00b7 jour \u00b7 8e heure \u00b7 14 h 24 \u2013 15 h 14",
-               "samedi 30/10/2027 \u00b7 nuit \u00b7 10e heure \u00b7 4 h 05 \u2013 5 h 15"};
+               "samedi 30/10/2027 \u00b7 nuit \u00b7 10e heure \u00b7 dimanche 31/10 4 h 05 "
+               "\u2013 5 h 15"};
+    // Lyon, samedi 25/12/2027: sunset 17:00:57, night hours of 76 min 38 s; the 6th runs from
+    // 23:24:05 to 0:40:43, the 10th from 4:30:36 to 5:47:14 on Sunday.
+    QTest::newRow("Lyon, samedi 25/12/2027")
+        << lyon << QDate(2027, 12, 25) << Soleil << false
+        << QStringList{"samedi 25/12/2027 \u00b7 nuit \u00b7 6e heure \u00b7 23 h 24 \u2013 "
+                       "dimanche 26/12 0 h 41"};
+    QTest::newRow("Lyon, samedi 25/12/2027, Saturne")
+        << lyon << QDate(2027, 12, 25) << Saturne << true
+        << QStringList{"samedi 25/12/2027 \u00b7 nuit \u00b7 10e heure \u00b7 dimanche 26/12 4 "
+                       "h 31 \u2013 5 h 47"};
 }
 
 // The whole line of an entry, for hours whose rounding the reference settles.
@@ -279,9 +300,11 @@ void TestPlanetHourSearch::entryText() {
     QFETCH(Site, site);
     QFETCH(QDate, date);
     QFETCH(orvaline::Planet, planet);
+    QFETCH(bool, onlyPlanetDay);
     QFETCH(QStringList, texts);
 
-    const PlanetHourSearch found = orvaline::searchPlanetHours(request(site, date, planet, true));
+    const PlanetHourSearch found =
+        orvaline::searchPlanetHours(request(site, date, planet, onlyPlanetDay));
     QStringList shown;
     for (const FoundHour& hour : found.hours) {
         shown.append(orvaline::foundHourText(hour));
@@ -290,6 +313,53 @@ void TestPlanetHourSearch::entryText() {
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" not in: ") +
                                                   shown.join(QStringLiteral(" | "))));
     }
+}
+
+void TestPlanetHourSearch::calendarDays_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("startDate");
+    QTest::addColumn<QDate>("endDate");
+    QTest::addColumn<QString>("text");
+
+    const QDate friday(2027, 1, 8);
+    const QDate saturday(2027, 1, 9);
+    QTest::newRow("all on the planetary day")
+        << friday << friday << friday
+        << "vendredi 08/01/2027 \u00b7 nuit \u00b7 5e heure \u00b7 23 h 40 \u2013 0 h 55";
+    QTest::newRow("the end after midnight")
+        << friday << friday << saturday
+        << "vendredi 08/01/2027 \u00b7 nuit \u00b7 5e heure \u00b7 23 h 40 \u2013 samedi 09/01 "
+           "0 h 55";
+    QTest::newRow("both after midnight: the day named once")
+        << friday << saturday << saturday
+        << "vendredi 08/01/2027 \u00b7 nuit \u00b7 5e heure \u00b7 samedi 09/01 23 h 40 \u2013 "
+           "0 h 55";
+    QTest::newRow("into the new year")
+        << QDate(2027, 12, 31) << QDate(2027, 12, 31) << QDate(2028, 1, 1)
+        << "vendredi 31/12/2027 \u00b7 nuit \u00b7 5e heure \u00b7 23 h 40 \u2013 samedi 01/01 "
+           "0 h 55";
+    QTest::newRow("no dates known: none named")
+        << friday << QDate() << QDate()
+        << "vendredi 08/01/2027 \u00b7 nuit \u00b7 5e heure \u00b7 23 h 40 \u2013 0 h 55";
+}
+
+// Which calendar days an entry names, from its dates alone.
+void TestPlanetHourSearch::calendarDays() {
+    QFETCH(QDate, day);
+    QFETCH(QDate, startDate);
+    QFETCH(QDate, endDate);
+    QFETCH(QString, text);
+
+    FoundHour hour;
+    hour.day = day;
+    hour.weekday = orvaline::Weekday::Vendredi;
+    hour.night = true;
+    hour.ordinal = 5;
+    hour.start = {orvaline::ClockValue(23.0), orvaline::ClockValue(40.0)};
+    hour.end = {orvaline::ClockValue(0.0), orvaline::ClockValue(55.0)};
+    hour.startDate = startDate;
+    hour.endDate = endDate;
+    QCOMPARE(orvaline::foundHourText(hour), text);
 }
 
 void TestPlanetHourSearch::spans_data() {

@@ -1,9 +1,11 @@
 // The planetary hour running at an instant: which planetary day holds it (the small hours belong
 // to the day before), which hour runs, its ruler and its bounds, across midnight, sunrise, both
-// clock changes and the polar days without a table. The bounds are checked against the Sun's
-// risings and settings of astronomy-engine (tests/fixtures/sun), divided into twelve by hand.
+// clock changes, the polar days without a table and a date on which the Sun rises twice. The bounds
+// are checked against the Sun's risings and settings of astronomy-engine (tests/fixtures/sun),
+// divided into twelve by hand.
 #include "base/engine_text.h"
 #include "hours/running_hour.h"
+#include "requests/running_hour_texts.h"
 #include "zones/local_clock.h"
 
 #include <QTest>
@@ -28,6 +30,7 @@ struct Site {
 const Site paris{{48.8534, 2.3488}, "Europe/Paris"};
 const Site rovaniemi{{66.5, 25.7167}, "Europe/Helsinki"};
 const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
+const Site vorkuta{{67.4974, 64.0603}, "Europe/Moscow"};
 
 QDateTime utc(double seconds) {
     return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
@@ -66,6 +69,8 @@ private slots:
     void boundsMeetToTheMillisecond();
     void startsShowAsTheTableCells_data();
     void startsShowAsTheTableCells();
+    void endText_data();
+    void endText();
 };
 
 void TestRunningHour::runningHour_data() {
@@ -160,6 +165,32 @@ void TestRunningHour::runningHour_data() {
     QTest::newRow("the first day after the polar night")
         << tromso << 1800009316.050 + 60 << true << QDate(2027, 1, 15) << 0 << QString()
         << 1800009316.050 << unchecked << unchecked;
+
+    // Vorkuta, Saturday 22 May 2027, as the midnight sun comes: the Sun rises at 0:05
+    // (1810933521.309), sets at 21:20 (1811010058.444) and rises again at 23:59 (1811019553.205),
+    // before the date ends. That second sunrise begins a planetary day of 22 May too, its sunset
+    // at 1811096856.214 and its next sunrise, the 23rd's own, at 1811105566.439: day hours of
+    // 6441.917 s, night hours of 725.852 s.
+    const double secondSunrise = 1811019553.205;
+    const double secondSunset = 1811096856.214;
+    const double secondDayHour = (secondSunset - secondSunrise) / 12;
+    const double secondNightHour = (1811105566.439 - secondSunset) / 12;
+    const QDate twice(2027, 5, 22);
+    QTest::newRow("two sunrises on a date: the first day's last hour before the second")
+        << vorkuta << secondSunrise - 600 << true << twice << 23 << QString() << unchecked
+        << secondSunrise << unchecked;
+    QTest::newRow("two sunrises on a date: after the second, the day it begins")
+        << vorkuta << secondSunrise + 30 << true << twice << 0 << "Saturne" << secondSunrise
+        << secondSunrise + secondDayHour << unchecked;
+    QTest::newRow("two sunrises on a date: its second day at noon the next date")
+        << vorkuta << 1811062800.0 << true << twice << 6 << QString()
+        << secondSunrise + 6 * secondDayHour << secondSunrise + 7 * secondDayHour << unchecked;
+    QTest::newRow("two sunrises on a date: its second day's night, the next date")
+        << vorkuta << 1811105100.0 << true << twice << 23 << QString()
+        << secondSunset + 11 * secondNightHour << 1811105566.439 << unchecked;
+    QTest::newRow("two sunrises on a date: the next date's own day")
+        << vorkuta << 1811105566.439 + 60 << true << QDate(2027, 5, 23) << 0 << "Soleil"
+        << 1811105566.439 << unchecked << unchecked;
 }
 
 void TestRunningHour::runningHour() {
@@ -244,6 +275,41 @@ void TestRunningHour::startsShowAsTheTableCells() {
         QCOMPARE(shown->hour.numericValue(), cell.hour.numericValue());
         QCOMPARE(shown->minute.numericValue(), cell.minute.numericValue());
     }
+}
+
+void TestRunningHour::endText_data() {
+    QTest::addColumn<double>("instant"); // UTC, POSIX seconds
+    QTest::addColumn<QDate>("shownDay"); // the day the text around it names
+    QTest::addColumn<QString>("text");
+
+    // Paris, Monday 21 June 2027 (see above): the 7th day hour ends at 13:52:22, the 3rd night
+    // hour runs from 23:16:02 to 23:55:09, the 4th to 0:34:16 and the 5th to 1:13:22.
+    const QDate monday(2027, 6, 21);
+    const QDate tuesday(2027, 6, 22);
+    QTest::newRow("a day hour, at 13:00")
+        << 1813575600.0 << monday << QStringLiteral("jusqu'\u00e0 13 h 52");
+    QTest::newRow("at 23:30, ending before midnight")
+        << 1813613400.0 << monday << QStringLiteral("jusqu'\u00e0 23 h 55");
+    QTest::newRow("at 23:58, ending after midnight")
+        << 1813615080.0 << monday << QStringLiteral("jusqu'\u00e0 mardi 22/06 0 h 34");
+    // 1:00 on Tuesday: the planetary day is still Monday's.
+    QTest::newRow("at 1:00, beside Monday's date")
+        << 1813618800.0 << monday << QStringLiteral("jusqu'\u00e0 mardi 22/06 1 h 13");
+    QTest::newRow("at 1:00, beside Tuesday's date")
+        << 1813618800.0 << tuesday << QStringLiteral("jusqu'\u00e0 1 h 13");
+}
+
+// The end of the running hour as the table's next cell shows it, and its calendar day whenever
+// that is not the day the line already names.
+void TestRunningHour::endText() {
+    QFETCH(double, instant);
+    QFETCH(QDate, shownDay);
+    QFETCH(QString, text);
+    const RunningHour running =
+        orvaline::findRunningHour(paris.where, QTimeZone(paris.zoneId), utc(instant));
+    QVERIFY(running.found);
+    QCOMPARE(running.date, QDate(2027, 6, 21));
+    QCOMPARE(orvaline::untilText(running, shownDay), text);
 }
 
 QTEST_GUILESS_MAIN(TestRunningHour)

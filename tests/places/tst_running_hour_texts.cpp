@@ -43,8 +43,13 @@ void TestRunningHourTexts::minimisedTitle_data() {
     QTest::newRow("the first night hour")
         << 1813607868.723 + 120
         << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus jusqu'\u00e0 22 h 37";
-    QTest::newRow("after midnight, an end of the night")
-        << 1813617000.0 << "Orvaline \u2014 Paris \u2014 heure de Saturne jusqu'\u00e0 0 h 34";
+    // Begun at 23:55 on Monday, it ends on Tuesday: the title, read at any time, names that day.
+    QTest::newRow("after midnight, an hour begun before it")
+        << 1813617000.0
+        << "Orvaline \u2014 Paris \u2014 heure de Saturne jusqu'\u00e0 mardi 22/06 0 h 34";
+    // From 0:34 to 1:13 on Tuesday: one calendar day, which goes without saying.
+    QTest::newRow("after midnight, an hour begun after it")
+        << 1813618800.0 << "Orvaline \u2014 Paris \u2014 heure de Jupiter jusqu'\u00e0 1 h 13";
     // Begun at 2:44 summer time, it ends at 2:55 winter time, after the clock went back.
     QTest::newRow("across the clock going back")
         << 1824946200.0 << "Orvaline \u2014 Paris \u2014 heure de Mercure jusqu'\u00e0 2 h 55";

@@ -41,6 +41,8 @@ QString clockText(const HourBoundary& boundary) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(GeoPosition)
+
 class TestSkyHourTable : public QObject {
     Q_OBJECT
 
@@ -62,6 +64,9 @@ private slots:
     void noTable();
     void grazingDay_data();
     void grazingDay();
+    void midnight_data();
+    void midnight();
+    void noMidnightWithoutTable();
 };
 
 // Every cell against the times that astronomy-engine gives for that day (see tests/fixtures/sun),
@@ -115,41 +120,48 @@ void TestSkyHourTable::rounding_data() {
     QTest::addColumn<double>("instant");
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
+    QTest::addColumn<QDate>("date"); // the calendar day of that minute; invalid: not checked
 
     QTest::newRow("29.999 s past the minute rounds down")
-        << QByteArray("UTC") << 1813581269.999 << 12 << 34;
+        << QByteArray("UTC") << 1813581269.999 << 12 << 34 << QDate(2027, 6, 21);
     QTest::newRow("30 s past the minute rounds up")
-        << QByteArray("UTC") << 1813581270.0 << 12 << 35;
-    QTest::newRow("23:59:30 becomes 0:00") << QByteArray("UTC") << 1813622370.0 << 0 << 0;
-    QTest::newRow("23:59:29.5 stays 23:59") << QByteArray("UTC") << 1813622369.5 << 23 << 59;
+        << QByteArray("UTC") << 1813581270.0 << 12 << 35 << QDate(2027, 6, 21);
+    QTest::newRow("23:59:30 becomes 0:00")
+        << QByteArray("UTC") << 1813622370.0 << 0 << 0 << QDate(2027, 6, 22);
+    // 22:59:40 UTC is 23:59:40 in Paris: the cell shows 0 h 00, on the next date.
+    QTest::newRow("Paris, 23:59:40 on 01/01 shows on 02/01")
+        << QByteArray("Europe/Paris") << 1798844380.0 << 0 << 0 << QDate(2027, 1, 2);
+    QTest::newRow("23:59:29.5 stays 23:59")
+        << QByteArray("UTC") << 1813622369.5 << 23 << 59 << QDate(2027, 6, 21);
     // Paris mean time, UTC+0:09:21, until 1911: the seconds of the offset count in the rounding.
     QTest::newRow("Paris 1900, 10:00:30 local")
-        << QByteArray("Europe/Paris") << -2194178931.0 << 10 << 1;
+        << QByteArray("Europe/Paris") << -2194178931.0 << 10 << 1 << QDate(1900, 6, 21);
     QTest::newRow("Paris 1900, 10:00:29 local")
-        << QByteArray("Europe/Paris") << -2194178932.0 << 10 << 0;
+        << QByteArray("Europe/Paris") << -2194178932.0 << 10 << 0 << QDate(1900, 6, 21);
     // The minute is read on the clock that holds at it: 2:00 does not exist that night.
     QTest::newRow("last second before the clock goes forward")
-        << QByteArray("Europe/Paris") << 1806195599.5 << 3 << 0;
+        << QByteArray("Europe/Paris") << 1806195599.5 << 3 << 0 << QDate(2027, 3, 28);
     QTest::newRow("1:59:45 before the clock goes forward")
-        << QByteArray("Europe/Paris") << 1806195585.0 << 3 << 0;
+        << QByteArray("Europe/Paris") << 1806195585.0 << 3 << 0 << QDate(2027, 3, 28);
     QTest::newRow("1:59:29 before the clock goes forward")
-        << QByteArray("Europe/Paris") << 1806195569.0 << 1 << 59;
+        << QByteArray("Europe/Paris") << 1806195569.0 << 1 << 59 << QDate(2027, 3, 28);
     QTest::newRow("first second after the clock goes forward")
-        << QByteArray("Europe/Paris") << 1806195600.0 << 3 << 0;
+        << QByteArray("Europe/Paris") << 1806195600.0 << 3 << 0 << QDate(2027, 3, 28);
     QTest::newRow("repeated hour, first time")
-        << QByteArray("Europe/Paris") << 1824942600.0 << 2 << 30;
+        << QByteArray("Europe/Paris") << 1824942600.0 << 2 << 30 << QDate(2027, 10, 31);
     QTest::newRow("repeated hour, second time")
-        << QByteArray("Europe/Paris") << 1824946200.0 << 2 << 30;
+        << QByteArray("Europe/Paris") << 1824946200.0 << 2 << 30 << QDate(2027, 10, 31);
     // 2:59:45 on the summer clock: fifteen seconds later the clock reads 2:00 again, not 3:00.
     QTest::newRow("2:59:45 before the clock goes back")
-        << QByteArray("Europe/Paris") << 1824944385.0 << 2 << 0;
+        << QByteArray("Europe/Paris") << 1824944385.0 << 2 << 0 << QDate(2027, 10, 31);
     QTest::newRow("2:59:29 before the clock goes back")
-        << QByteArray("Europe/Paris") << 1824944369.0 << 2 << 59;
+        << QByteArray("Europe/Paris") << 1824944369.0 << 2 << 59 << QDate(2027, 10, 31);
     QTest::newRow("2:59:45 after the clock went back")
-        << QByteArray("Europe/Paris") << 1824947985.0 << 3 << 0;
+        << QByteArray("Europe/Paris") << 1824947985.0 << 3 << 0 << QDate(2027, 10, 31);
     // 8e15 s is 92 592 592 592 days and 51 200 s: 14:13:20.
-    QTest::newRow("8e15 s, far but within reach") << QByteArray("UTC") << 8e15 << 14 << 13;
-    QTest::newRow("-8e15 s") << QByteArray("UTC") << -8e15 << 9 << 47;
+    QTest::newRow("8e15 s, far but within reach")
+        << QByteArray("UTC") << 8e15 << 14 << 13 << QDate();
+    QTest::newRow("-8e15 s") << QByteArray("UTC") << -8e15 << 9 << 47 << QDate();
 }
 
 void TestSkyHourTable::rounding() {
@@ -164,6 +176,10 @@ void TestSkyHourTable::rounding() {
     QCOMPARE(shown->hour.numericValue(), hour);
     QCOMPARE(shown->minute.numericValue(), minute);
     QCOMPARE(QString::fromStdU16String(shown->minute.displayText()), QString::number(minute));
+    QFETCH(QDate, date);
+    if (date.isValid()) {
+        QCOMPARE(orvaline::localClockDate(instant, QTimeZone(zoneId)), std::optional<QDate>(date));
+    }
 }
 
 // Instants that no clock shows: refused, where a cast to whole seconds would be undefined.
@@ -187,6 +203,7 @@ void TestSkyHourTable::unreachableInstant() {
     // does not give.
     const QTimeZone zone = zoneId.isEmpty() ? QTimeZone() : QTimeZone(zoneId);
     QCOMPARE(orvaline::localClockBoundary(instant, zone).has_value(), false);
+    QVERIFY(!orvaline::localClockDate(instant, zone).has_value());
 }
 
 // A date or zone that is none: refused as a whole, never a weekday read from outside the week.
@@ -472,6 +489,68 @@ void TestSkyHourTable::grazingDay() {
     QVERIFY(result.sunset.toMSecsSinceEpoch() - result.sunrise.toMSecsSinceEpoch() <
             static_cast<qint64>(longestDay * 1000));
     QCOMPARE(clockText(result.table.dayBoundaries.front()), sunriseCell);
+}
+
+void TestSkyHourTable::midnight_data() {
+    QTest::addColumn<GeoPosition>("where");
+    QTest::addColumn<QByteArray>("zoneId");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("hour");        // the hour that holds midnight, 0..23
+    QTest::addColumn<double>("fraction"); // how far into it, from the reference
+    QTest::addColumn<int>("firstAfter");  // the first boundary shown on the next date, 0..24
+
+    // From tests/fixtures/sun, the day and the night each cut into twelve by hand. Paris,
+    // 01/01/2027: the 6th night hour runs from 23:35:47 to 0:54:06.
+    QTest::newRow("Paris, winter: the 6th night hour")
+        << paris << QByteArray("Europe/Paris") << QDate(2027, 1, 1) << 17 << 0.3091 << 18;
+    // Paris, 21/06/2027: the 3rd night hour runs from 23:16:02 to 23:55:09, the 4th to 0:34:16.
+    QTest::newRow("Paris, midsummer: the 4th night hour")
+        << paris << QByteArray("Europe/Paris") << QDate(2027, 6, 21) << 15 << 0.1241 << 16;
+    // Santiago, 04/09/2027: the clock goes from 23:59:59 to 1:00 at 4:00 UTC, within the 6th
+    // night hour (3:38:50 to 4:41:12 UTC); the date begins at the jump.
+    QTest::newRow("Santiago, the night midnight is skipped")
+        << GeoPosition{-33.4569, -70.6483} << QByteArray("America/Santiago") << QDate(2027, 9, 4)
+        << 17 << 0.3392 << 18;
+    // Tromsø, 17/05/2027: the Sun sets at 0:19 on the 18th; the 12th day hour holds midnight.
+    QTest::newRow("Troms\u00f8, midnight in a day hour")
+        << GeoPosition{69.6496, 18.957} << QByteArray("Europe/Oslo") << QDate(2027, 5, 17) << 11
+        << 0.8320 << 12;
+}
+
+// Where the date changes within a table, for the main window's mark: the hour, how far into it,
+// and which cells show the next date.
+void TestSkyHourTable::midnight() {
+    QFETCH(GeoPosition, where);
+    QFETCH(QByteArray, zoneId);
+    QFETCH(QDate, date);
+    QFETCH(int, hour);
+    QFETCH(double, fraction);
+    QFETCH(int, firstAfter);
+
+    const SkyHourTable sky = orvaline::computeSkyHourTable(where, QTimeZone(zoneId), date);
+    QCOMPARE(sky.verdict, SunDayVerdict::Found);
+    QCOMPARE(sky.date, date);
+    const orvaline::TableMidnight midnight = orvaline::midnightIn(sky);
+    QCOMPARE(midnight.hour, hour);
+    QCOMPARE(midnight.date, date.addDays(1));
+    // The program's Sun and the reference agree to seconds, an hour lasts an hour or so.
+    QVERIFY2(std::abs(midnight.fraction - fraction) < 0.002,
+             qPrintable(QString::number(midnight.fraction)));
+    for (int k = 0; k < static_cast<int>(sky.boundaryDates.size()); ++k) {
+        QCOMPARE(sky.boundaryDates[static_cast<std::size_t>(k)],
+                 k < firstAfter ? date : date.addDays(1));
+    }
+}
+
+// A table that was not computed has no midnight to show.
+void TestSkyHourTable::noMidnightWithoutTable() {
+    const SkyHourTable polar = orvaline::computeSkyHourTable(
+        GeoPosition{69.6496, 18.957}, QTimeZone(QByteArray("Europe/Oslo")), QDate(2027, 6, 21));
+    QCOMPARE(polar.verdict, SunDayVerdict::SunStaysUp);
+    QCOMPARE(orvaline::midnightIn(polar).hour, -1);
+    SkyHourTable refused;
+    refused.refused = true;
+    QCOMPARE(orvaline::midnightIn(refused).hour, -1);
 }
 
 QTEST_GUILESS_MAIN(TestSkyHourTable)

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
@@ -761,6 +762,20 @@ QString runEventLoopUntilQuit(const std::function<bool()>& gesture) {
         problems << QStringLiteral("the program took seconds to end");
     }
     return problems.join(QStringLiteral("; "));
+}
+
+QLineEdit* cityField(QWidget* form4, const QString& name) {
+    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
+}
+
+QDateEdit* dateField(QWidget* form4) {
+    return form4 ? form4->findChild<QDateEdit*>(QStringLiteral("dateJour")) : nullptr;
+}
+
+void typeDate(QWidget* form4, QString date) {
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
+    pressKey(form4, Qt::Key_Tab);
+    typeText(form4, date.remove(QLatin1Char('/')));
 }
 
 orvaline::WrappedText* summaryField(QWidget* form4) {

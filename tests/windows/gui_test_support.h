@@ -18,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -174,6 +175,12 @@ void fillField(QWidget* field, const QString& text);
 // Clicks into a field, selects what it holds and pastes the text over it with Ctrl+V.
 void pasteIntoField(QWidget* field, const QString& text);
 // The city window's summary line, and the text it holds.
+// The city window's fields by name ("ville", "latitude", "longitude", "fuseau"), and its date.
+QLineEdit* cityField(QWidget* form4, const QString& name);
+QDateEdit* dateField(QWidget* form4);
+// Types a date "dd/MM/yyyy" into the date field: Tab from "Ville" selects its day, and the field
+// moves on to the next part once one is complete, so only the digits are typed.
+void typeDate(QWidget* form4, QString date);
 orvaline::WrappedText* summaryField(QWidget* form4);
 QString summaryText(QWidget* form4);
 // Fills the four time fields and the weekday of the input window.

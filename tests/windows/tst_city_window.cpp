@@ -38,27 +38,11 @@ using namespace guitest;
 
 namespace {
 
-QLineEdit* field(QWidget* form4, const QString& name) {
-    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
-}
-
-QDateEdit* dateField(QWidget* form4) {
-    return form4 ? form4->findChild<QDateEdit*>(QStringLiteral("dateJour")) : nullptr;
-}
-
-// Types a date "dd/MM/yyyy" into the date field: Tab from "Ville" selects its day, and the
-// field moves on to the next part once one is complete, so only the digits are typed.
-void typeDate(QWidget* form4, QString date) {
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
-    pressKey(form4, Qt::Key_Tab);
-    typeText(form4, date.remove(QLatin1Char('/')));
-}
-
 // The texts of the five fields: Ville, Date, Latitude, Longitude, Fuseau horaire.
 QStringList cityFields(QWidget* form4) {
     QStringList texts;
     for (const char* name : {"ville", "latitude", "longitude", "fuseau"}) {
-        QLineEdit* edit = field(form4, QString::fromLatin1(name));
+        QLineEdit* edit = cityField(form4, QString::fromLatin1(name));
         texts.append(edit ? edit->text() : QStringLiteral("<no field %1>").arg(name));
     }
     QDateEdit* date = dateField(form4);
@@ -79,13 +63,13 @@ void fillCityFields(QWidget* form4, const QString& ville, const QString& date,
         }
         closeOpenList(form4);
     };
-    fill(field(form4, QStringLiteral("latitude")), latitude);
-    fill(field(form4, QStringLiteral("longitude")), longitude);
-    fill(field(form4, QStringLiteral("fuseau")), zone);
+    fill(cityField(form4, QStringLiteral("latitude")), latitude);
+    fill(cityField(form4, QStringLiteral("longitude")), longitude);
+    fill(cityField(form4, QStringLiteral("fuseau")), zone);
     if (!date.isEmpty()) {
         typeDate(form4, date);
     }
-    fill(field(form4, QStringLiteral("ville")), ville);
+    fill(cityField(form4, QStringLiteral("ville")), ville);
 }
 
 // The place index as the window has it, loaded once for the expectations of every test.
@@ -107,7 +91,7 @@ double readDegrees(const QString& text) {
 
 // The list that opens under "Ville", and its entries as shown.
 QAbstractItemView* placeList(QWidget* form4) {
-    QLineEdit* ville = field(form4, QStringLiteral("ville"));
+    QLineEdit* ville = cityField(form4, QStringLiteral("ville"));
     return ville && ville->completer() ? ville->completer()->popup() : nullptr;
 }
 
@@ -210,6 +194,8 @@ private slots:
     void refusals();
     void placeListFollowsTyping_data();
     void placeListFollowsTyping();
+    void closestNamesWhileTyping_data();
+    void closestNamesWhileTyping();
     void enterTakesWhatTheButtonTakes_data();
     void enterTakesWhatTheButtonTakes();
     void pickWithTheKeys_data();
@@ -283,7 +269,7 @@ void CityWindowTest::windowAndControls() {
     QVERIFY(summary->isReadOnly());
     QVERIFY(summary->text().isEmpty());
     for (const char* name : {"ville", "latitude", "longitude", "fuseau"}) {
-        QLineEdit* edit = field(form4, QString::fromLatin1(name));
+        QLineEdit* edit = cityField(form4, QString::fromLatin1(name));
         QVERIFY2(edit && edit->text().isEmpty() && !edit->isReadOnly(), name);
         QVERIFY2(edit->maxLength() >= 1000000, name);
         QVERIFY2(edit->isVisible(), name);
@@ -303,11 +289,11 @@ void CityWindowTest::windowAndControls() {
         QVERIFY(label->geometry().right() < label->buddy()->geometry().left());
     }
     // Every control lies inside the window, none over another.
-    const QList<QWidget*> controls{field(form4, QStringLiteral("ville")),
+    const QList<QWidget*> controls{cityField(form4, QStringLiteral("ville")),
                                    date,
-                                   field(form4, QStringLiteral("latitude")),
-                                   field(form4, QStringLiteral("longitude")),
-                                   field(form4, QStringLiteral("fuseau")),
+                                   cityField(form4, QStringLiteral("latitude")),
+                                   cityField(form4, QStringLiteral("longitude")),
+                                   cityField(form4, QStringLiteral("fuseau")),
                                    button,
                                    summary,
                                    form4->findChild<QLabel*>(QStringLiteral("credit"))};
@@ -362,7 +348,7 @@ void CityWindowTest::openWhileOpenKeepsEntriesAndBringsItToFront() {
     QVERIFY(form4);
     fillCityFields(form4, QString(), QStringLiteral("14/07/2027"), QStringLiteral("45,76"),
                    QStringLiteral("4,84"), QStringLiteral("Europe/Paris"));
-    QLineEdit* latitude = field(form4, QStringLiteral("latitude"));
+    QLineEdit* latitude = cityField(form4, QStringLiteral("latitude"));
     QTest::mouseClick(latitude, Qt::LeftButton);
     pressKey(form4, Qt::Key_End);
     typeText(form4, QStringLiteral("5"));
@@ -411,14 +397,14 @@ void CityWindowTest::closeAndReopen() {
     if (before == QLatin1String("picked")) {
         // The second of the homonyms, which the text alone would not name: one below the first.
         typeDate(form4, QStringLiteral("21/06/2027"));
-        QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+        QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
         typeText(form4, QStringLiteral("saint denis"));
         QTRY_VERIFY(placeList(form4)->isVisible());
         pressKey(form4, Qt::Key_Down);
         pressKey(form4, Qt::Key_Return);
         QTRY_VERIFY(!placeList(form4)->isVisible());
         QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-        QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+        QCOMPARE(readDegrees(cityField(form4, QStringLiteral("latitude"))->text()),
                  homonyms.at(1)->latitude);
     }
     const QStringList fieldsBefore = cityFields(form4);
@@ -427,7 +413,7 @@ void CityWindowTest::closeAndReopen() {
     const QStringList mainWindowBefore = snapshot(form1);
 
     if (withEscape) {
-        QTest::mouseClick(field(form4, QStringLiteral("latitude")), Qt::LeftButton);
+        QTest::mouseClick(cityField(form4, QStringLiteral("latitude")), Qt::LeftButton);
         pressKey(form4, Qt::Key_Escape);
     } else {
         closeWithTitleBarButton(form4);
@@ -447,7 +433,7 @@ void CityWindowTest::closeAndReopen() {
     if (before == QLatin1String("picked")) {
         // The pick outlived the closing: a press takes the homonym picked, not the first one.
         QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-        QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+        QCOMPARE(readDegrees(cityField(form4, QStringLiteral("latitude"))->text()),
                  homonyms.at(1)->latitude);
         QCOMPARE(summaryText(form4), summaryBefore);
     }
@@ -504,6 +490,11 @@ void CityWindowTest::refusals_data() {
     QTest::newRow("a Ville that matches no place")
         << QStringList{"Xyzzyq", "", "48,85", "2,35", paris} << false
         << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Xyzzyq\u00a0\u00bb.") +
+               emptyVilleHint;
+    QTest::newRow("a Ville one slip from a place: its name offered first")
+        << QStringList{"Montpelier", "", "48,85", "2,35", paris} << false
+        << QStringLiteral("Aucune ville ne correspond \u00e0 \u00ab\u00a0Montpelier\u00a0\u00bb. "
+                          "Vouliez-vous dire Montpellier ?") +
                emptyVilleHint;
     QTest::newRow("Paris followed by 300 letters, quoted short")
         << QStringList{QStringLiteral("Paris") + QString(300, QLatin1Char('x')), "", "", "", ""}
@@ -588,7 +579,7 @@ void CityWindowTest::placeListFollowsTyping() {
     QFETCH(QStringList, leading);
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, typed);
     if (leading.isEmpty()) {
         QVERIFY(!placeList(form4) || !placeList(form4)->isVisible());
@@ -604,6 +595,46 @@ void CityWindowTest::placeListFollowsTyping() {
         QVERIFY(list->selectionModel()->isSelected(list->currentIndex()));
     }
     // Typing picks nothing: "Ville" keeps the text typed and the fields below stay empty.
+    QCOMPARE(cityFields(form4).at(0), typed);
+    QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
+    closeOpenList(form4);
+}
+
+// A name that no place fits lists the closest names, none marked: Enter then asks, as the
+// button does, whether one of them was meant, and picks nothing.
+void CityWindowTest::closestNamesWhileTyping_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("asked"); // the question of the message
+    QTest::newRow("a letter missing")
+        << "Montpelier" << QStringList{"Montpellier \u2014 Occitanie, France"}
+        << " Vouliez-vous dire Montpellier ?";
+    QTest::newRow("two homonyms, one name in the question")
+        << "Saint Denys"
+        << QStringList{"Saint-Denis \u2014 La R\u00e9union, France",
+                       "Saint-Denis \u2014 \u00cele-de-France, France"}
+        << " Vouliez-vous dire Saint-Denis ?";
+}
+
+void CityWindowTest::closestNamesWhileTyping() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, asked);
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, typed);
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    QCOMPARE(listEntries(form4), entries);
+    QVERIFY(!placeList(form4)->currentIndex().isValid());
+
+    const QList<DialogRecord> dialogs =
+        session_.modals().expectDialogs([form4] { pressKey(form4, Qt::Key_Return); });
+    QCOMPARE(dialogProblem(dialogs, QStringLiteral("Aucune ville ne correspond \u00e0 "
+                                                   "\u00ab\u00a0%1\u00a0\u00bb.")
+                                            .arg(typed) +
+                                        asked + emptyVilleHint),
+             QString());
     QCOMPARE(cityFields(form4).at(0), typed);
     QCOMPARE(cityFields(form4).mid(2), QStringList({"", "", ""}));
     closeOpenList(form4);
@@ -632,7 +663,7 @@ void CityWindowTest::enterTakesWhatTheButtonTakes() {
     QFETCH(QString, label);
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    QLineEdit* ville = field(form4, QStringLiteral("ville"));
+    QLineEdit* ville = cityField(form4, QStringLiteral("ville"));
     // The button, with the text typed and not picked.
     QTest::mouseClick(ville, Qt::LeftButton);
     typeText(form4, typed);
@@ -646,7 +677,7 @@ void CityWindowTest::enterTakesWhatTheButtonTakes() {
 
     // Enter, the list just opened on the same text.
     for (const char* name : {"latitude", "longitude", "fuseau"}) {
-        fillField(field(form4, QString::fromLatin1(name)), QString());
+        fillField(cityField(form4, QString::fromLatin1(name)), QString());
     }
     fillField(ville, QString());
     QTest::mouseClick(ville, Qt::LeftButton);
@@ -699,7 +730,7 @@ void CityWindowTest::pickWithTheKeys() {
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
     typeDate(form4, date.toString(QStringLiteral("dd/MM/yyyy")));
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, typed);
     QTRY_VERIFY(placeList(form4)->isVisible());
     for (int i = 0; i < downs; ++i) {
@@ -710,10 +741,11 @@ void CityWindowTest::pickWithTheKeys() {
     }
     pressKey(form4, Qt::Key_Return);
     QTRY_VERIFY(!placeList(form4)->isVisible());
-    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), label);
-    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()), expected->latitude);
-    QCOMPARE(readDegrees(field(form4, QStringLiteral("longitude"))->text()), expected->longitude);
-    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), expected->timeZoneId);
+    QCOMPARE(cityField(form4, QStringLiteral("ville"))->text(), label);
+    QCOMPARE(readDegrees(cityField(form4, QStringLiteral("latitude"))->text()), expected->latitude);
+    QCOMPARE(readDegrees(cityField(form4, QStringLiteral("longitude"))->text()),
+             expected->longitude);
+    QCOMPARE(cityField(form4, QStringLiteral("fuseau"))->text(), expected->timeZoneId);
 
     // The press takes the place picked, not the first of its name: its cells are the reference's.
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
@@ -727,7 +759,7 @@ void CityWindowTest::pickWithTheKeys() {
 void CityWindowTest::escapeClosesTheListWithoutAPick() {
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, QStringLiteral("lyo"));
     QTRY_VERIFY(placeList(form4)->isVisible());
     closeOpenList(form4);
@@ -737,7 +769,7 @@ void CityWindowTest::escapeClosesTheListWithoutAPick() {
     // The focus stays in "Ville", where typing goes on.
     QCOMPARE(focusName(), QStringLiteral("ville"));
     typeText(form4, QStringLiteral("n"));
-    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
+    QCOMPARE(cityField(form4, QStringLiteral("ville"))->text(), QStringLiteral("lyon"));
     closeOpenList(form4);
 }
 
@@ -759,7 +791,7 @@ void CityWindowTest::timeZoneCompletion() {
     QVERIFY(std::binary_search(known.cbegin(), known.cend(), picked));
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    QLineEdit* zone = field(form4, QStringLiteral("fuseau"));
+    QLineEdit* zone = cityField(form4, QStringLiteral("fuseau"));
     QTest::mouseClick(zone, Qt::LeftButton);
     typeText(form4, typed);
     QVERIFY(zone->completer());
@@ -777,8 +809,8 @@ void CityWindowTest::timeZoneCompletion() {
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(zone->text(), picked);
     // And the zone so completed is taken at the press.
-    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("0"));
-    fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("45"));
+    fillField(cityField(form4, QStringLiteral("latitude")), QStringLiteral("0"));
+    fillField(cityField(form4, QStringLiteral("longitude")), QStringLiteral("45"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
     QVERIFY2(summaryText(form4).endsWith("(" + picked + ")"), qPrintable(summaryText(form4)));
 }
@@ -791,37 +823,37 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
     QVERIFY(form4);
     typeDate(form4, QStringLiteral("21/06/2027"));
     // Picked: the second homonym, one entry below the first.
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
     typeText(form4, QStringLiteral("saint denis"));
     QTRY_VERIFY(placeList(form4)->isVisible());
     pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Return);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+    QCOMPARE(readDegrees(cityField(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(1)->latitude);
 
     // Typed again without a pick: the first place the list shows for it fills the fields.
-    fillField(field(form4, QStringLiteral("ville")), QStringLiteral("saint denis"));
+    fillField(cityField(form4, QStringLiteral("ville")), QStringLiteral("saint denis"));
     closeOpenList(form4);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+    QCOMPARE(readDegrees(cityField(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(0)->latitude);
-    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), homonyms.at(0)->timeZoneId);
-    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("saint denis"));
+    QCOMPARE(cityField(form4, QStringLiteral("fuseau"))->text(), homonyms.at(0)->timeZoneId);
+    QCOMPARE(cityField(form4, QStringLiteral("ville"))->text(), QStringLiteral("saint denis"));
 
     // An entry's whole text, pasted without a pick, is that entry's place.
-    pasteIntoField(field(form4, QStringLiteral("ville")), homonyms.at(1)->label());
+    pasteIntoField(cityField(form4, QStringLiteral("ville")), homonyms.at(1)->label());
     closeOpenList(form4);
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QCOMPARE(readDegrees(field(form4, QStringLiteral("latitude"))->text()),
+    QCOMPARE(readDegrees(cityField(form4, QStringLiteral("latitude"))->text()),
              homonyms.at(1)->latitude);
 
     // After a pick, the fields as they stand: a corrected latitude and longitude count. They are
     // those of Paris in the reference fixture, whose table the main window must then show.
-    fillField(field(form4, QStringLiteral("latitude")), QStringLiteral("48,8534"));
-    fillField(field(form4, QStringLiteral("longitude")), QStringLiteral("2,3488"));
+    fillField(cityField(form4, QStringLiteral("latitude")), QStringLiteral("48,8534"));
+    fillField(cityField(form4, QStringLiteral("longitude")), QStringLiteral("2,3488"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QCOMPARE(field(form4, QStringLiteral("latitude"))->text(), QStringLiteral("48,8534"));
+    QCOMPARE(cityField(form4, QStringLiteral("latitude"))->text(), QStringLiteral("48,8534"));
     QCOMPARE(readingProblems(shownCells(form1),
                              boundaryReadings(QTimeZone("Europe/Paris"), 1813549615.955,
                                               1813607868.723, 1813636029.106, 10.0)),
@@ -840,17 +872,17 @@ void CityWindowTest::screenReaderFillsAndPresses() {
     // A screen reader puts the text into "Ville" and presses the button through their
     // accessible interfaces: no key, no pick, and the focus stays where it was.
     QAccessibleInterface* ville =
-        QAccessible::queryAccessibleInterface(field(form4, QStringLiteral("ville")));
+        QAccessible::queryAccessibleInterface(cityField(form4, QStringLiteral("ville")));
     QVERIFY(ville && ville->editableTextInterface());
     ville->editableTextInterface()->insertText(0, QStringLiteral("Paris"));
-    QCOMPARE(field(form4, QStringLiteral("ville"))->text(), QStringLiteral("Paris"));
+    QCOMPARE(cityField(form4, QStringLiteral("ville"))->text(), QStringLiteral("Paris"));
     typeDate(form4, QStringLiteral("21/12/2027"));
     QCOMPARE(focusName(), QStringLiteral("dateJour"));
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
         form4->findChild<QPushButton*>(QStringLiteral("Command1")));
     QVERIFY(button && button->actionInterface());
     // The press animates the button first, as a click does, and then runs the command.
-    QLineEdit* zone = field(form4, QStringLiteral("fuseau"));
+    QLineEdit* zone = cityField(form4, QStringLiteral("fuseau"));
     bool pressed = false;
     const QList<DialogRecord> dialogs = session_.modals().expectDialogs([button, zone, &pressed] {
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -862,7 +894,7 @@ void CityWindowTest::screenReaderFillsAndPresses() {
 
     const orvaline::Place* paris = firstPlace(QStringLiteral("Paris"));
     QVERIFY(paris);
-    QCOMPARE(field(form4, QStringLiteral("fuseau"))->text(), paris->timeZoneId);
+    QCOMPARE(cityField(form4, QStringLiteral("fuseau"))->text(), paris->timeZoneId);
     // Paris at the fixture's coordinates: the cells are astronomy-engine's day.
     QCOMPARE(readingProblems(shownCells(form1),
                              boundaryReadings(QTimeZone("Europe/Paris"), 1829374866.765,
@@ -935,7 +967,7 @@ void CityWindowTest::calculation() {
         fillCityFields(form4, QString(), dateTyped, place[0], place[1], place[2]);
     } else {
         typeDate(form4, dateTyped);
-        fillField(field(form4, QStringLiteral("ville")), ville);
+        fillField(cityField(form4, QStringLiteral("ville")), ville);
         if (pickIt) {
             // The first entry, marked as the list opens.
             QTRY_VERIFY(placeList(form4)->isVisible());
@@ -1165,7 +1197,7 @@ void CityWindowTest::longPastesNeverReachACompleter() {
         connect(completer->completionModel(), &QAbstractItemModel::modelReset, &watching,
                 [completer, &prefixes] { prefixes.append(completer->completionPrefix()); });
     }
-    QLineEdit* target = field(form4, fieldName);
+    QLineEdit* target = cityField(form4, fieldName);
     // A short text first, that the completers do see, then the two pages.
     fillField(target, QStringLiteral("Ly"));
     pressKey(form4, Qt::Key_Escape);
@@ -1189,14 +1221,14 @@ void CityWindowTest::longPastesNeverReachACompleter() {
     fillField(target, QString());
     fillCityFields(form4, QString(), QStringLiteral("21/06/2027"), QStringLiteral("48,8534"),
                    QStringLiteral("2,3488"), QStringLiteral("Europe/Par"));
-    QLineEdit* fuseau = field(form4, QStringLiteral("fuseau"));
+    QLineEdit* fuseau = cityField(form4, QStringLiteral("fuseau"));
     QTest::mouseClick(fuseau, Qt::LeftButton);
     typeText(form4, QStringLiteral("i"));
     QTRY_VERIFY(fuseau->completer() && fuseau->completer()->popup()->isVisible());
     pressKey(form4, Qt::Key_Escape);
     typeText(form4, QStringLiteral("s"));
     pressKey(form4, Qt::Key_Escape);
-    fillField(field(form4, QStringLiteral("ville")), QStringLiteral("Lyon"));
+    fillField(cityField(form4, QStringLiteral("ville")), QStringLiteral("Lyon"));
     QTRY_VERIFY(placeList(form4) && placeList(form4)->isVisible());
     QVERIFY2(listEntries(form4).join(u'|').startsWith(QStringLiteral("Lyon")),
              qPrintable(listEntries(form4).join(u'|')));
@@ -1219,15 +1251,15 @@ const QString parisPickedLine =
 // field to the button.
 void focusOn(QWidget* form4, const QString& name) {
     if (name == QLatin1String("Command1")) {
-        QTest::mouseClick(field(form4, QStringLiteral("fuseau")), Qt::LeftButton);
+        QTest::mouseClick(cityField(form4, QStringLiteral("fuseau")), Qt::LeftButton);
         closeOpenList(form4);
         pressKey(form4, Qt::Key_Tab);
     } else if (name == QLatin1String("dateJour")) {
-        QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+        QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
         closeOpenList(form4);
         pressKey(form4, Qt::Key_Tab);
     } else {
-        QTest::mouseClick(field(form4, name), Qt::LeftButton);
+        QTest::mouseClick(cityField(form4, name), Qt::LeftButton);
         closeOpenList(form4);
     }
 }
@@ -1324,7 +1356,7 @@ void CityWindowTest::escapeCloses() {
     QVERIFY(form4);
     focusOn(form4, focus);
     typeText(form4, typed);
-    QLineEdit* edit = field(form4, focus);
+    QLineEdit* edit = cityField(form4, focus);
     QAbstractItemView* list = edit && edit->completer() ? edit->completer()->popup() : nullptr;
     if (listOpen) {
         QTRY_VERIFY(list && list->isVisible());
@@ -1432,7 +1464,7 @@ void CityWindowTest::mainWindowTitleNamesTheTable() {
         QVERIFY(form4);
         if (table == QLatin1String("picked")) {
             typeDate(form4, QStringLiteral("21/06/2027"));
-            fillField(field(form4, QStringLiteral("ville")), QStringLiteral("Paris"));
+            fillField(cityField(form4, QStringLiteral("ville")), QStringLiteral("Paris"));
             QTRY_VERIFY(placeList(form4)->isVisible());
             pressKey(form4, Qt::Key_Return);
             QTRY_VERIFY(!placeList(form4)->isVisible());
@@ -1484,7 +1516,7 @@ void CityWindowTest::besideFrame() {
 }
 
 // The main window's frame centred on each screen as openbox frames it (482 x 401), and a city
-// window of 333 x 698 that may narrow to 300 and shorten to 600.
+// window of 333 x 698 that may narrow to 300.
 void CityWindowTest::besideRectByScreen_data() {
     QTest::addColumn<QRect>("frame"); // only its size counts
     QTest::addColumn<QSize>("screen");
@@ -1501,8 +1533,6 @@ void CityWindowTest::besideRectByScreen_data() {
         << city << QSize(1080, 1920) << QRect(299, 1160, 333, 698) << true;
     QTest::newRow("1280 x 1024, a wider window: narrowed to the room on the right")
         << QRect(0, 0, 460, 698) << QSize(1280, 1024) << QRect(881, 311, 399, 698) << true;
-    QTest::newRow("1366 x 768, a window taller than the screen: shortened to it")
-        << QRect(0, 0, 333, 800) << QSize(1366, 768) << QRect(924, 0, 333, 768) << true;
     // Less room beside than the window's minimum width, and too little below: at that minimum,
     // on the right, pushed in, where it hides a strip of the main window's right edge (left
     // hides as much).
@@ -1645,7 +1675,7 @@ void CityWindowTest::calendarDayReplacesTheTypedText() {
     fillCityFields(form4, QString(), QStringLiteral("14/07/2027"), QStringLiteral("48,8534"),
                    QStringLiteral("2,3488"), QStringLiteral("Europe/Paris"));
     QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
-    QTest::mouseClick(field(form4, QStringLiteral("ville")), Qt::LeftButton);
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
     pressKey(form4, Qt::Key_Tab);
     typeText(form4, typed);
     QCOMPARE(dateField(form4)->text(), typed);

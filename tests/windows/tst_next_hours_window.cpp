@@ -23,16 +23,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
 using namespace guitest;
 
 namespace {
-
-QLineEdit* field(QWidget* form4, const QString& name) {
-    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
-}
 
 template <typename Control> Control* control(QWidget* form4, const char* name) {
     return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
@@ -45,10 +42,10 @@ void fillPlaceAndDate(QWidget* form4, const QString& latitude, const QString& lo
     for (const auto& [name, text] :
          {std::pair{"latitude", latitude}, std::pair{"longitude", longitude},
           std::pair{"fuseau", zone}}) {
-        fillField(field(form4, QString::fromLatin1(name)), text);
+        fillField(cityField(form4, QString::fromLatin1(name)), text);
         closeOpenList(form4);
     }
-    fillField(field(form4, QStringLiteral("ville")), QString());
+    fillField(cityField(form4, QStringLiteral("ville")), QString());
     closeOpenList(form4);
     pressKey(form4, Qt::Key_Tab);
     typeText(form4, date.remove(QLatin1Char('/')));
@@ -142,7 +139,8 @@ const QString friday1 =
 const QString friday3 =
     QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59");
 const QString friday10 =
-    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 4 h 49 \u2013 6 h 07");
+    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 samedi 02/01 4 h 49 "
+                   "\u2013 6 h 07");
 
 } // namespace
 
@@ -185,8 +183,12 @@ void NextHoursWindowTest::controls() {
     QVERIFY(form4);
     auto* section = control<QGroupBox>(form4, "Frame1");
     QVERIFY(section);
-    QCOMPARE(section->title(), QStringLiteral("Prochaines heures"));
-    // Below the summary line, inside the window (the section sits in a tab of the window).
+    // Named by its tab, beside the Moon's.
+    auto* tabs = control<QTabWidget>(form4, "sections");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(tabs->indexOf(section)), QStringLiteral("Prochaines heures"));
+    QCOMPARE(section->accessibleName(), QStringLiteral("Prochaines heures"));
+    // Below the summary line, inside the window (the section sits in a tab's page).
     orvaline::WrappedText* summary = summaryField(form4);
     const QRect sectionInWindow(section->mapTo(form4, QPoint(0, 0)), section->size());
     QVERIFY(sectionInWindow.top() > summary->geometry().bottom());
@@ -324,7 +326,7 @@ void NextHoursWindowTest::searchAndDoubleClick() {
              qPrintable(summaryText(form4)));
     // The list and the start of the search stay as they were, for another choice.
     QCOMPARE(entries(list), found);
-    QCOMPARE(form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->date(), QDate(2027, 1, 1));
+    QCOMPARE(dateField(form4)->date(), QDate(2027, 1, 1));
 }
 
 // Mars, its own day, by day, over 30 days from 01/01/2027, all with the keys: the day hours 1
@@ -336,7 +338,7 @@ void NextHoursWindowTest::keyboardAlone() {
     fillParis(form4, QStringLiteral("01/01/2027"));
     QTest::mouseClick(summaryField(form4), Qt::LeftButton);
 
-    pressKey(form4, Qt::Key_Tab); // the tabs, on "Recherche"
+    pressKey(form4, Qt::Key_Tab); // the tabs, on "Prochaines heures"
     pressKey(form4, Qt::Key_Tab); // Planète: Saturne, then Jupiter, then Mars
     pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Down);

@@ -108,21 +108,6 @@ bool nearInstant(const QDateTime& shown, double reference) {
            std::abs(static_cast<double>(shown.toMSecsSinceEpoch()) / 1000.0 - reference) < 2;
 }
 
-QLineEdit* cityField(QWidget* form4, const QString& name) {
-    return form4 ? form4->findChild<QLineEdit*>(name) : nullptr;
-}
-
-QDateEdit* dateField(QWidget* form4) {
-    return form4 ? form4->findChild<QDateEdit*>(QStringLiteral("dateJour")) : nullptr;
-}
-
-// Types a date "dd/MM/yyyy": Tab from "Ville" selects its day, and the field moves on by itself.
-void typeDate(QWidget* form4, QString date) {
-    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
-    pressKey(form4, Qt::Key_Tab);
-    typeText(form4, date.remove(QLatin1Char('/')));
-}
-
 // Escape closes the completion list that typing opens, as a user does before moving on.
 void typeInto(QWidget* form4, const QString& name, const QString& text) {
     fillField(cityField(form4, name), text);
@@ -165,6 +150,8 @@ private slots:
     void followsAcrossBoundariesAndSunrise();
     void resumeAfterAnHour();
     void minimisedTitleWakesOncePerHour();
+    void wakeUpAfterTheClockMoved_data();
+    void wakeUpAfterTheClockMoved();
     void clockChangeNoticedAtOnce_data();
     void clockChangeNoticedAtOnce();
     void tableOfADate_data();
@@ -172,6 +159,7 @@ private slots:
     void typedTableEndsTheFollowing();
     void polarDayTriesAgainAtMidnight();
     void moonTabWakesForTheMoon();
+    void secondSunriseOfADateShowsItsDay();
 
 private:
     bool calculateTyped();
@@ -350,7 +338,7 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Jupiter, encore 11 min"
         << "Paris, dimanche 20/06/2027 : "
-        << " \u2014 maintenant : heure de Jupiter (8e de la nuit), jusqu'\u00e0 3 h 1";
+        << " \u2014 maintenant : heure de Jupiter (8e de la nuit), jusqu'\u00e0 lundi 21/06 3 h 1";
     QTest::newRow("just after sunrise: Monday's first hour")
         << sunrise + 120 << "21/06/2027"
         << "Frame3/Label1"
@@ -363,7 +351,7 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label16"
         << "Orvaline \u2014 Paris \u2014 heure de Saturne, encore 5 min"
         << "Paris, lundi 21/06/2027 : "
-        << " \u2014 maintenant : heure de Saturne (4e de la nuit), jusqu'\u00e0 0 h 34";
+        << " \u2014 maintenant : heure de Saturne (4e de la nuit), jusqu'\u00e0 mardi 22/06 0 h 34";
     // Saturday 27 March 2027: sunset 1806171208.689, next sunrise 1806212245.113; the clock
     // jumps from 2:00 to 3:00 at 1806195600. At 3:10 the 8th night hour, begun at 1:52, has 39.4
     // minutes of real time left.
@@ -372,7 +360,8 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Mercure, encore 40 min"
         << "Paris, samedi 27/03/2027 : "
-        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 3 h 49";
+        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 dimanche 28/03 3 h "
+           "49";
     // Saturday 30 October 2027: sunset 1824914044.064, next sunrise 1824964522.699; at
     // 1824944400 the clock goes back from 3:00 to 2:00, so 2:30 comes twice. The 8th night hour
     // runs from 2:44 (summer time) to 2:55 (winter time): 70 minutes.
@@ -381,13 +370,15 @@ void RunningHourTest::nowShowsTheRunningDay_data() {
         << "Frame4/Label19"
         << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 15 min"
         << "Paris, samedi 30/10/2027 : "
-        << " \u2014 maintenant : heure de V\u00e9nus (7e de la nuit), jusqu'\u00e0 2 h 45";
+        << " \u2014 maintenant : heure de V\u00e9nus (7e de la nuit), jusqu'\u00e0 dimanche 31/10 "
+           "2 h 45";
     QTest::newRow("fall-back night, 2:30 the second time")
         << 1824946200.0 << "30/10/2027"
         << "Frame4/Label20"
         << "Orvaline \u2014 Paris \u2014 heure de Mercure, encore 25 min"
         << "Paris, samedi 30/10/2027 : "
-        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 2 h 55";
+        << " \u2014 maintenant : heure de Mercure (8e de la nuit), jusqu'\u00e0 dimanche 31/10 2 h "
+           "55";
 }
 
 void RunningHourTest::nowShowsTheRunningDay() {
@@ -403,7 +394,9 @@ void RunningHourTest::nowShowsTheRunningDay() {
 
     QCOMPARE(dateField(form4)->text(), date);
     QCOMPARE(markedNumber(session_.form1()), marked);
-    QCOMPARE(marksOf(session_.form1()).described.size(), 5);
+    // Five labels of the marked row tell it; the cells after midnight tell their date besides.
+    QCOMPARE(marksOf(session_.form1()).described.filter(QStringLiteral("heure en cours")).size(),
+             5);
     QCOMPARE(this->title(), title);
     const QString summary = summaryText(form4);
     QVERIFY2(summary.startsWith(summaryStart), qPrintable(summary));
@@ -514,6 +507,40 @@ void RunningHourTest::minimisedTitleWakesOncePerHour() {
              QStringLiteral("Orvaline \u2014 Paris \u2014 heure de Saturne, encore 1 h 20 min"));
     QCOMPARE(timer->timerType(), Qt::CoarseTimer);
     QVERIFY(follower()->nextWakeUp() <= utc(sunrise + dayHour + 120));
+}
+
+void RunningHourTest::wakeUpAfterTheClockMoved_data() {
+    QTest::addColumn<double>("moved"); // seconds from the instant the wake-up was aimed at
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("title");
+    // Just past the sunset, the first night hour's next minute tick is pending.
+    QTest::newRow("set back 30 s across the sunset: the Sun's hour again")
+        << -30.0 << "Frame3/Label12"
+        << "Orvaline \u2014 Paris \u2014 heure du Soleil, encore 1 min";
+    QTest::newRow("a coarse timer's margin early: the minute aimed at")
+        << -3.0 << "Frame4/Label13"
+        << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 39 min";
+    QTest::newRow("set forward 20 minutes")
+        << 1200.0 << "Frame4/Label13"
+        << "Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 19 min";
+}
+
+// Where no watch tells of it (a system without one), a wake-up that finds the clock far from the
+// instant it was aimed at, either way, finds the hour again from the clock.
+void RunningHourTest::wakeUpAfterTheClockMoved() {
+    QFETCH(double, moved);
+    QFETCH(QString, marked);
+    QFETCH(QString, title);
+    QWidget* form4 = cityWindowAtParis(sunset + 1);
+    QVERIFY(form4);
+    click(form4, QStringLiteral("Command2"));
+    QCOMPARE(this->title(),
+             QStringLiteral("Orvaline \u2014 Paris \u2014 heure de V\u00e9nus, encore 40 min"));
+    const QDateTime aimed = follower()->nextWakeUp();
+    QVERIFY(aimed.isValid());
+    QVERIFY(wakeUp(static_cast<double>(aimed.toMSecsSinceEpoch()) / 1000.0 + moved));
+    QCOMPARE(markedNumber(session_.form1()), marked);
+    QCOMPARE(this->title(), title);
 }
 
 void RunningHourTest::clockChangeNoticedAtOnce_data() {
@@ -650,6 +677,41 @@ void RunningHourTest::typedTableEndsTheFollowing() {
     QCOMPARE(markedNumber(session_.form1()), QString());
     QCOMPARE(title(), QStringLiteral("Orvaline"));
     QVERIFY(!follower()->nextWakeUp().isValid());
+}
+
+// Vorkuta, Saturday 22 May 2027 (tests/fixtures/sun): the Sun rises at 0:05 and again at 23:59
+// (1811019553.205), so that the date holds two planetary days. Followed across the second
+// sunrise, the second day's table replaces the first's under the same date.
+void RunningHourTest::secondSunriseOfADateShowsItsDay() {
+    const double secondSunrise = 1811019553.205;
+    clock_->set(utc(secondSunrise - 150));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    typeInto(form4, QStringLiteral("latitude"), QStringLiteral("67,4974"));
+    typeInto(form4, QStringLiteral("longitude"), QStringLiteral("64,0603"));
+    typeInto(form4, QStringLiteral("fuseau"), QStringLiteral("Europe/Moscow"));
+    click(form4, QStringLiteral("Command2"));
+    orvaline::Form1* form1 = session_.form1();
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("22/05/2027"));
+    QCOMPARE(markedNumber(form1), QStringLiteral("Frame4/Label24"));
+    QCOMPARE(shownCells(form1).value(0), QStringLiteral("h1(0)=0"));
+
+    int wakeUps = 0;
+    while (markedNumber(form1) == QStringLiteral("Frame4/Label24") && wakeUps < 5) {
+        QVERIFY(wakeUp());
+        ++wakeUps;
+    }
+    QCOMPARE(markedNumber(form1), QStringLiteral("Frame3/Label1"));
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("22/05/2027"));
+    // The second day's table: its sunrise heads "Jour", Saturday's rulers.
+    QCOMPARE(shownCells(form1).value(0), QStringLiteral("h1(0)=23"));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(0), QStringLiteral("Saturne"));
+    QVERIFY2(
+        title().startsWith(QStringLiteral(
+            "Orvaline \u2014 67,4974\u00b0 N, 64,0603\u00b0 E \u2014 heure de Saturne, encore ")),
+        qPrintable(title()));
+    QVERIFY2(summaryText(form4).contains(QStringLiteral("lever 23 h 59")),
+             qPrintable(summaryText(form4)));
 }
 
 // Rovaniemi, 21 June 2027 at noon UTC: the Sun has not set since the 6th. Local midnight is

@@ -1,6 +1,6 @@
 // The city window's date field: a day typed as dd/MM/yyyy or chosen in its calendar, in French
 // whatever the system's language, with weeks from Monday; F4 and Alt+Down open the calendar, as
-// on the desktop the program comes from. Its text is the date the user typed, digit for digit,
+// they open a drop-down list. Its text is the date the user typed, digit for digit,
 // never one corrected against the month or year the field held before.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The main window's menu bar, reached from the keyboard as on the desktop the program comes from:
-// a lone Alt press or F10 highlights its first command, the arrows move along it, Enter runs the
-// highlighted command or opens its menu, and Escape, Alt or F10 again leave it. Its captions
-// carry no access key, so this is the keyboard's only way in.
+// The main window's menu bar, reached from the keyboard as desktop menu bars are: a lone Alt press
+// or F10 highlights its first command, the arrows move along it, Enter runs the highlighted command
+// or opens its menu, and Escape, Alt or F10 again leave it. Its captions carry no access key, so
+// this is the keyboard's only way in.
 #pragma once
 
 #include <QMenuBar>

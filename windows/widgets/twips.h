@@ -1,5 +1,6 @@
-// Control geometry is laid out in twips, the unit of the original forms; Qt works in
-// device-independent pixels and scales those for high-DPI screens itself.
+// The windows' controls are laid out in twips (1/1440 inch, 15 to a pixel at 96 dpi), the unit
+// their geometry is written in; Qt works in device-independent pixels and scales those for
+// high-DPI screens itself.
 #pragma once
 
 #include <QRect>

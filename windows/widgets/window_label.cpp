@@ -1,5 +1,5 @@
-// Labels keep the box of the form they come from rather than a place a layout would choose. The
-// fonts that stand in for the form's faces are wider or taller on some machines, so a label whose
+// Labels keep the box their window gives them rather than a place a layout would choose. The
+// fonts that stand in for the windows' faces are wider or taller on some machines, so a label whose
 // text would be cut in its box takes a smaller size of its font instead, as the ruler columns do.
 #include "widgets/window_label.h"
 

@@ -170,10 +170,8 @@ void showCentredOnScreen(QWidget* window) {
 }
 
 QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, const QRect& area) {
-    // Taller than the area, a frame is shortened to it as far as its minimum allows.
-    const QSize size(frame.width(),
-                     std::max(std::min(frame.height(), area.height()), minimum.height()));
-    const QPoint whole = besideFrame(QRect(QPoint(), size), anchor, area);
+    const QSize size = frame.size();
+    const QPoint whole = besideFrame(frame, anchor, area);
     if (hiddenArea(QRect(whole, size), anchor) == 0) {
         return {whole, size};
     }

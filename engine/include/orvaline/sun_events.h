@@ -9,6 +9,7 @@
 #include "orvaline/hour_index.h"
 
 #include <array>
+#include <memory>
 
 namespace orvaline {
 
@@ -33,6 +34,26 @@ struct SunDay {
 // NoSunset: it rose, but does not set within 24 h.  NoNextSunrise: it set, but does not rise
 // again within 24 h.
 SunDay findSunDay(GeoPosition where, double dayStart, double dayEnd);
+
+class SunTrack;
+
+// The days of one place asked one after the other, as a search over weeks asks them: the Sun's
+// daily places, the costly part, are computed once for all the days that need them. Each day is
+// found exactly as findSunDay finds it alone, to the last bit.
+class SunDays {
+public:
+    explicit SunDays(GeoPosition where);
+    ~SunDays();
+    SunDays(SunDays&&) noexcept;
+    SunDays& operator=(SunDays&&) noexcept;
+    SunDays(const SunDays&) = delete;
+    SunDays& operator=(const SunDays&) = delete;
+
+    SunDay find(double dayStart, double dayEnd);
+
+private:
+    std::unique_ptr<SunTrack> track_;
+};
 
 struct PlanetaryInstants {
     std::array<double, boundariesPerSide> day;

@@ -6,8 +6,8 @@
 // generate` here; the build and the tests read only the committed output.
 //
 // Columns kept (tab-separated, UTF-8, one place a line): geonameid, name, asciiname, other
-// names, latitude, longitude, feature code, country, admin1, admin2, population, time zone,
-// modification date. Of GeoNames' other names only those written in the Latin script stay:
+// names, latitude, longitude, feature code, country, admin1, admin2, admin4 (in France the
+// commune's INSEE code, which joins the postal codes), population, time zone, modification date. Of GeoNames' other names only those written in the Latin script stay:
 // the converter chooses among them, and a French user types in that script.
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -34,7 +34,7 @@ for (const line of source.split('\n')) {
   if (line === '') continue;
   const f = line.split('\t');
   if (f.length !== 19) throw new Error(`a line has ${f.length} fields: ${line.slice(0, 80)}`);
-  const [id, name, ascii, others, lat, lon, , feature, country, , admin1, admin2] = f;
+  const [id, name, ascii, others, lat, lon, , feature, country, , admin1, admin2, , admin4] = f;
   if (!territories.has(country) && !quebec(country, admin1)) continue;
   const kept = [];
   for (const other of others === '' ? [] : others.split(',')) {
@@ -42,7 +42,7 @@ for (const line of source.split('\n')) {
       kept.push(other);
     }
   }
-  rows.push([id, name, ascii, kept.join(','), lat, lon, feature, country, admin1, admin2,
+  rows.push([id, name, ascii, kept.join(','), lat, lon, feature, country, admin1, admin2, admin4,
              f[14], f[17], f[18]]);
 }
 rows.sort((a, b) => Number(a[0]) - Number(b[0]));
@@ -52,5 +52,5 @@ process.stdout.write(
   '# overseas territories, Belgium, Switzerland, Luxembourg, Monaco, Québec. Made by generate.mjs.\n' +
   `# territories: ${[...territories, 'CA.10'].join(' ')}\n` +
   '# geonameid\tname\tasciiname\tother names\tlatitude\tlongitude\tfeature\tcountry\tadmin1\t' +
-  'admin2\tpopulation\ttime zone\tmodified\n');
+  'admin2\tadmin4\tpopulation\ttime zone\tmodified\n');
 for (const row of rows) process.stdout.write(row.join('\t') + '\n');

@@ -109,7 +109,7 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
         twipsRect(0, 4440, 5775, 135),
         {.font = serifFont(6.75), .wordWrap = true, .opaque = true, .coveredFrom = px(fermerLeft)});
 
-    // A picture box stands above every label, as on the original form: "BETA 0.1" begins on
+    // The banner stands above every label: "BETA 0.1" begins on
     // the banner's last row and must not paint over it.
     banner->raise();
 

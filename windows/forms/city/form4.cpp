@@ -34,7 +34,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -46,8 +45,8 @@ namespace orvaline {
 namespace {
 
 constexpr int listLength = 10;
-// The summary of a day and its running hour, in a window as narrow as the city window is.
-constexpr int summaryLines = 3;
+// Room kept for the summary of a day; the running hour that "Maintenant" adds may take more.
+constexpr int summaryLines = 2;
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
 // field with what stands beside it).
@@ -161,17 +160,13 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     nextHours_ = new NextHoursSection(this);
     connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
     connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
-    sections_->addTab(nextHours_, QStringLiteral("Recherche"));
+    // The tab names the section: a title inside it would only take a line of the window.
+    nextHours_->setTitle(QString());
+    nextHours_->setFlat(true);
+    nextHours_->setAccessibleName(QStringLiteral("Prochaines heures"));
+    sections_->addTab(nextHours_, QStringLiteral("Prochaines heures"));
     moon_ = new MoonSection;
-    // On a short screen the Moon's texts and note scroll rather than being cut.
-    auto* moonScroll = new QScrollArea;
-    moonScroll->setObjectName(QStringLiteral("defilementLune"));
-    moonScroll->setWidget(moon_);
-    moonScroll->setWidgetResizable(true);
-    moonScroll->setFrameShape(QFrame::NoFrame);
-    moonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    moonPage_ = moonScroll;
-    sections_->addTab(moonScroll, QStringLiteral("Lune"));
+    sections_->addTab(moon_, QStringLiteral("Lune"));
     sections_->tabBar()->setObjectName(QStringLiteral("onglets"));
     sections_->tabBar()->setAccessibleName(QStringLiteral("Sections"));
     connect(sections_, &QTabWidget::currentChanged, this, &Form4::showMoonNow);
@@ -181,13 +176,22 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
 }
 
 QSize Form4::sizeHint() const {
-    // An ordinary found hour on one line, with the margins of the window, the section and the
-    // list; narrower where the screen asks it, down to the layout's minimum.
-    const QFontMetrics metrics(font());
-    const int entry = metrics.horizontalAdvance(QStringLiteral(
-        "vendredi 01/01/2027 \u00b7 jour \u00b7 10e heure \u00b7 18 h 44 \u2013 19 h 26"));
-    return {std::max(minimumSizeHint().width(), entry + 20 * metrics.averageCharWidth()),
+    // Room for a found hour on one line and some more: narrowed where the screen asks it.
+    const QSize least = minimumSizeHint();
+    return {std::max(least.width(), foundHourWidth() + 14 * fontMetrics().averageCharWidth()),
             QWidget::sizeHint().height()};
+}
+
+QSize Form4::minimumSizeHint() const {
+    // Never so narrow that an ordinary found hour takes two lines.
+    const QSize least = QWidget::minimumSizeHint();
+    return {std::max(least.width(), foundHourWidth() + 6 * fontMetrics().averageCharWidth()),
+            least.height()};
+}
+
+int Form4::foundHourWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral(
+        "vendredi 01/01/2027 \u00b7 jour \u00b7 10e heure \u00b7 18 h 44 \u2013 19 h 26"));
 }
 
 void Form4::showPlacesFor(const QString& text) {
@@ -195,7 +199,12 @@ void Form4::showPlacesFor(const QString& text) {
         placeList_->setPlaces({}, text);
         return;
     }
-    placeList_->setPlaces(places_->search(text, listLength), text);
+    QList<const Place*> found = places_->search(text, listLength);
+    if (!found.isEmpty()) {
+        placeList_->setPlaces(std::move(found), text);
+        return;
+    }
+    placeList_->setPlaces(places_->closestPlaces(text), text, PlaceListModel::Fit::Closest);
 }
 
 void Form4::pickPlace(const QModelIndex& entry) {
@@ -253,7 +262,7 @@ void Form4::Command1_Click() {
         return;
     }
     showMoonOfDay(request.sky, request.date, request.place.zone);
-    emit tableComputed(request.sky.table,
+    emit tableComputed(request.sky,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
                                 zoneIdText(request.place.zone)));
@@ -299,7 +308,7 @@ void Form4::showMoonNow() {
     }
     const MoonView moon = moonViewAt(moonInstantNow(follower_->now()), follower_->place().zone);
     moon_->showView(moon);
-    const bool seen = isVisible() && sections_->currentWidget() == moonPage_;
+    const bool seen = isVisible() && sections_->currentWidget() == moon_;
     follower_->alsoWakeAt(
         seen ? QDateTime::fromMSecsSinceEpoch(
                    static_cast<qint64>(std::ceil(moon.nextChange * 1000.0)), QTimeZone::utc())
@@ -329,11 +338,12 @@ void Form4::Command3_Click() {
     }
 }
 
-// The chosen hour's day replaces the table and its summary, the hour marked; the date field keeps
-// the start of the search.
+// The chosen hour's day replaces the table, its summary and the date, the hour marked: the
+// window then says everywhere which day the table is.
 void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day,
                            int hour) {
-    emit tableComputed(sky.table, tableCaption(sky, place.name, day));
+    dateJour->showDate(day);
+    emit tableComputed(sky, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
     moon_->showView(moonViewAt(moonInstantOfHour(sky, hour), place.zone));

@@ -48,6 +48,7 @@ public:
           HourFollower* follower);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void Command1_Click();
@@ -59,7 +60,7 @@ public slots:
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
     // coordinates and the day.
-    void tableComputed(const orvaline::PlanetaryHourTable& table, const QString& caption);
+    void tableComputed(const orvaline::SkyHourTable& sky, const QString& caption);
     // After a table from "Prochaines heures": the chosen hour within it (0..11 the day's, 12..23
     // the night's), to be marked.
     void hourChosen(int hour);
@@ -77,6 +78,7 @@ private:
     std::optional<CityPlace> readPlace();
     void showRunningHour(bool newDay);
     void showMoonNow();
+    int foundHourWidth() const;
     // The Moon at the sunrise of a planetary day shown, or at the start of its date without one.
     void showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& zone);
     void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);
@@ -102,7 +104,6 @@ private:
     QTabWidget* sections_ = nullptr;
     NextHoursSection* nextHours_ = nullptr;
     MoonSection* moon_ = nullptr;
-    QWidget* moonPage_ = nullptr; // its tab's page
 };
 
 } // namespace orvaline

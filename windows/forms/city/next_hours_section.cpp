@@ -3,6 +3,7 @@
 #include "city/next_hours_section.h"
 
 #include "base/engine_text.h"
+#include "city/hour_actions.h"
 #include "orvaline/planet.h"
 #include "requests/planet_hour_texts.h"
 
@@ -20,7 +21,7 @@ namespace orvaline {
 namespace {
 
 // Rows of entries the list shows without scrolling.
-constexpr int visibleEntries = 8;
+constexpr int visibleEntries = 4;
 
 QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption,
                   const QString& labelName) {
@@ -33,6 +34,27 @@ QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption
     form->addRow(label, box);
     return box;
 }
+
+// An entry whose text is written when first asked for, to be shown or read out: a year holds
+// over a thousand entries, of which the list shows eight.
+class FoundHourEntry : public QListWidgetItem {
+public:
+    explicit FoundHourEntry(const FoundHour& hour) : hour_(hour) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+            if (text_.isNull()) {
+                text_ = foundHourText(hour_);
+            }
+            return text_;
+        }
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    FoundHour hour_;
+    mutable QString text_;
+};
 
 } // namespace
 
@@ -89,6 +111,8 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     column->addWidget(Command3);
     column->addWidget(compte);
     column->addWidget(trouvees);
+    actions_ = new HourActions(this);
+    column->addWidget(actions_);
 }
 
 void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
@@ -110,13 +134,12 @@ void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
     trouvees->setAccessibleDescription(compte->text());
     trouvees->clear();
     for (const FoundHour& hour : found_) {
-        auto* entry = new QListWidgetItem(foundHourText(hour));
-        entry->setData(Qt::AccessibleTextRole, entry->text());
-        trouvees->addItem(entry);
+        trouvees->addItem(new FoundHourEntry(hour));
     }
     if (!found_.isEmpty()) {
         trouvees->setCurrentRow(0);
     }
+    actions_->setHours(place_, request.planet, found_);
 }
 
 bool NextHoursSection::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace orvaline {
 
+class HourActions;
+
 class NextHoursSection : public QGroupBox {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ public:
     // Searches from the planetary day firstDay, or from the instant when there is one, with the
     // choices the section shows, and lists what it finds.
     void search(const ComputedPlace& place, QDate firstDay, const std::optional<QDateTime>& from);
+
+    HourActions* actions() const { return actions_; }
 
 signals:
     // "Chercher": the window reads its place and date, and refuses them or calls search().
@@ -55,6 +59,7 @@ private:
     QPushButton* Command3 = nullptr;
     QLabel* compte = nullptr;
     QListWidget* trouvees = nullptr;
+    HourActions* actions_ = nullptr; // alerts and export of the hours listed
 };
 
 } // namespace orvaline

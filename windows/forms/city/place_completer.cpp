@@ -1,13 +1,16 @@
-// See place_completer.h. QCompleter marks the first entry whose completion text begins with the
-// typed text, case and accents counting: for "Pau" that was Paulista, whatever the index ranked
-// first. Each entry's completion text is therefore the text the list was found for, so that the
-// entry marked is always the first, and the label is what the field shows.
+// The completer of "Ville", which lists the places the index ranked. QCompleter marks the first
+// entry whose completion text begins with the typed text, case and accents counting: for "Pau" that
+// was Paulista, whatever the index ranked first. Each entry's completion text is therefore the text
+// the list was found for, so that the entry marked is always the first, and the label is what the
+// field shows.
 #include "city/place_completer.h"
 
 #include "city/place_list_model.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListView>
 #include <QSignalBlocker>
 
@@ -30,6 +33,22 @@ PlaceCompleter::PlaceCompleter(PlaceListModel* places, QObject* parent)
 
 QString PlaceCompleter::pathFromIndex(const QModelIndex& index) const {
     return index.data(Qt::DisplayRole).toString();
+}
+
+// With no entry marked, QCompleter would take Enter only to close the list: the field gets it,
+// and the window computes (and refuses) the text as typed, as the button would.
+bool PlaceCompleter::eventFilter(QObject* watched, QEvent* event) {
+    // Asked first: popup() makes the list when there is none, which sends events here.
+    if (event->type() == QEvent::KeyPress && watched == popup() && widget() &&
+        !popup()->currentIndex().isValid()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            popup()->hide();
+            QCoreApplication::sendEvent(widget(), event);
+            return true;
+        }
+    }
+    return QCompleter::eventFilter(watched, event);
 }
 
 // The entry the completer marks is current without being selected, which no style shows. It is

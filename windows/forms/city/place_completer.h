@@ -1,5 +1,6 @@
 // The list under "Ville": the places the index found, in its order, the first of them marked so
-// that Enter takes the place the button would take, unless the user moved with the arrows.
+// that Enter takes the place the button would take, unless the user moved with the arrows; or,
+// for a name no place fits, the closest names, none marked, so that Enter presses the button.
 #pragma once
 
 #include <QCompleter>
@@ -18,6 +19,9 @@ public:
 
     // The entry's label, which goes into "Ville" when it is highlighted or picked.
     QString pathFromIndex(const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showCurrentAsHighlighted(const QModelIndex& current);

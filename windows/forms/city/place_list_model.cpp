@@ -8,10 +8,11 @@ namespace orvaline {
 
 PlaceListModel::PlaceListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void PlaceListModel::setPlaces(QList<const Place*> places, const QString& searchedText) {
+void PlaceListModel::setPlaces(QList<const Place*> places, const QString& searchedText, Fit fit) {
     beginResetModel();
     places_ = std::move(places);
     searchedText_ = searchedText;
+    fit_ = fit;
     endResetModel();
 }
 
@@ -36,7 +37,8 @@ QVariant PlaceListModel::data(const QModelIndex& index, int role) const {
     case rowRole:
         return index.row();
     case searchedTextRole:
-        return searchedText_;
+        // The completer marks the first entry whose text begins with the typed one: none here.
+        return fit_ == Fit::Matching ? searchedText_ : QString();
     default:
         return {};
     }

@@ -1,5 +1,5 @@
 // The entries of the city window's completion list: the places that the index found for the
-// text typed so far, most populous first.
+// text typed so far, most populous first, or, when it found none, the closest names.
 #pragma once
 
 #include <QAbstractListModel>
@@ -21,7 +21,11 @@ public:
 
     explicit PlaceListModel(QObject* parent = nullptr);
 
-    void setPlaces(QList<const Place*> places, const QString& searchedText);
+    // Places that fit the text, or only close to it: then no entry is marked, since the
+    // button would refuse the text and Enter takes what the button takes.
+    enum class Fit { Matching, Closest };
+    void setPlaces(QList<const Place*> places, const QString& searchedText,
+                   Fit fit = Fit::Matching);
     const Place* placeAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +34,7 @@ public:
 private:
     QList<const Place*> places_;
     QString searchedText_;
+    Fit fit_ = Fit::Matching;
 };
 
 } // namespace orvaline

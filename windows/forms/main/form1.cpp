@@ -10,6 +10,8 @@
 #include "main/hour_panel.h"
 #include "orvaline/rulers.h"
 #include "requests/city_messages.h"
+#include "requests/date_texts.h"
+#include "requests/planet_hour_texts.h"
 #include "requests/program_name.h"
 #include "requests/running_hour_texts.h"
 #include "sun_icon_images.h"
@@ -47,6 +49,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(programName());
     setWindowIcon(sunIcon());
+    // The date under the pointer at midnight's mark, while the city window beside is the active
+    // one, as it mostly is when a table has just been computed.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Minimise and close, but no maximise: the window has one fixed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -99,10 +104,12 @@ Form1::~Form1() = default;
 
 void Form1::showHourTable(const PlanetaryHourTable& table) {
     showTable(table, QString());
+    showCalendar(nullptr);
 }
 
-void Form1::showSkyTable(const PlanetaryHourTable& table, const QString& caption) {
-    showTable(table, caption);
+void Form1::showSkyTable(const SkyHourTable& sky, const QString& caption) {
+    showTable(sky.table, caption);
+    showCalendar(&sky);
 }
 
 // The title is set once, with the caption, so that a window manager sees one change.
@@ -120,6 +127,23 @@ void Form1::showCells(const PlanetaryHourTable& table) {
     nightPanel_->showBoundaries(table.nightBoundaries, rulers.night);
 }
 
+void Form1::showCalendar(const SkyHourTable* sky) {
+    const TableMidnight midnight = sky ? midnightIn(*sky) : TableMidnight();
+    for (HourPanel* panel : {dayPanel_, nightPanel_}) {
+        const int first = panel == dayPanel_ ? 0 : hoursPerSide;
+        PanelCalendar calendar;
+        if (midnight.hour >= first && midnight.hour < first + hoursPerSide) {
+            calendar.midnightRow = midnight.hour - first;
+            calendar.fraction = midnight.fraction;
+            calendar.newDate = calendarDayText(midnight.date);
+        }
+        for (int slot = 0; sky && slot < boundariesPerSide; ++slot) {
+            calendar.slotDays[static_cast<std::size_t>(slot)] = cellDayText(*sky, first + slot);
+        }
+        panel->showCalendar(calendar);
+    }
+}
+
 // A day without a table leaves the last one in the cells, with no hour marked and no caption.
 void Form1::showFollowedHour(bool newDay) {
     const RunningHour& running = follower_->running();
@@ -127,6 +151,7 @@ void Form1::showFollowedHour(bool newDay) {
         caption_.clear();
         if (running.sky.verdict == SunDayVerdict::Found) {
             showCells(running.sky.table);
+            showCalendar(&running.sky);
             caption_ = tableCaption(running.sky, follower_->place().name, running.date);
         }
     }

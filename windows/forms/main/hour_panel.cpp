@@ -1,5 +1,5 @@
-// Builds a panel on the row grid of the original form: rows 360 twips apart, each boundary
-// time standing on its line between the two rows it separates.
+// Builds a panel on its row grid: rows 360 twips apart, each boundary time standing on its line
+// between the two rows it separates.
 #include "main/hour_panel.h"
 
 #include "base/engine_text.h"
@@ -15,7 +15,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPolygon>
 #include <QRegion>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace orvaline {
 
@@ -76,12 +80,67 @@ void addLine(BoundaryLines* lines, int left, int right, int y) {
     lines->addLine(QRect(px(left), px(y), px(right - left), 1));
 }
 
-void showAsMarked(QLabel* label, bool marked, HourMark mark) {
+// What a screen reader hears beside a label's text: the mark, then the calendar day.
+QString descriptionOf(bool marked, HourMark mark, const QString& day) {
+    QStringList parts;
+    if (marked) {
+        parts.append(hourMarkDescription(mark));
+    }
+    if (!day.isEmpty()) {
+        parts.append(day);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void showAsMarked(QLabel* label, bool marked, HourMark mark, const QString& day = QString()) {
     QFont font = label->font();
     font.setBold(marked);
     label->setFont(font);
-    label->setAccessibleDescription(marked ? hourMarkDescription(mark) : QString());
+    label->setAccessibleDescription(descriptionOf(marked, mark, day));
 }
+
+// The bar's place in the panel, and the margin between it and the hour numbers, where the mark of
+// midnight points at its row.
+constexpr int barLeft = 120;
+constexpr int barWidth = 135;
+constexpr int barHeight = 4335;
+constexpr int numbersLeft = 360;
+
+// A blue that stands out from the night's black bar, the day's white one and the band, at any
+// scale.
+QColor afterMidnightColour() {
+    return {40, 100, 220};
+}
+
+// Over the bar from midnight down: the bar turns blue there, and an arrowhead in the margin
+// points at the moment midnight falls. Transparent elsewhere, so the lines show through.
+class MidnightMark : public QWidget {
+public:
+    explicit MidnightMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("minuit"));
+        setAccessibleName(QStringLiteral("Minuit"));
+        hide();
+    }
+
+    // The height of the arrowhead, whose middle is the widget's top plus half of it.
+    static int arrowHeight() { return px(150); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int half = arrowHeight() / 2;
+        const int bar = px(barWidth);
+        painter.fillRect(QRect(0, half, bar, height() - half), afterMidnightColour());
+        // A line of the window's own weight where the bar changes, as the boundaries have.
+        painter.fillRect(QRect(0, half, width(), 1), afterMidnightColour());
+        QPolygon arrow;
+        arrow << QPoint(bar, 0) << QPoint(width(), half) << QPoint(bar, 2 * half);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(afterMidnightColour());
+        painter.drawPolygon(arrow);
+    }
+};
 
 // The band behind a running hour: its row from the bar to the ruler column, and the start time's
 // cells, which stand on the row's top line, half above it.
@@ -124,7 +183,7 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     QPalette barPalette = bar->palette();
     barPalette.setColor(QPalette::Window, traits.barColour);
     bar->setPalette(barPalette);
-    bar->setGeometry(twipsRect(120, firstLine, 135, 4335));
+    bar->setGeometry(twipsRect(barLeft, firstLine, barWidth, barHeight));
 
     for (int row = 0; row < RulerColumn::rowCount; ++row) {
         const int number = traits.firstHourNumber + row;
@@ -155,6 +214,7 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,
                                    twipsRect(2040, firstLine, 1215, 4335), px(rowPitch), this);
     rulerColumn_->setObjectName(layout.rulerName);
+    midnightMark_ = new MidnightMark(this);
 }
 
 void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>& boundaries,
@@ -178,9 +238,9 @@ void HourPanel::highlightRow(int row, HourMark mark) {
             return;
         }
         showAsMarked(hourNumbers_[shown], marked, mark_);
-        showAsMarked(hourCells_[shown], marked, mark_);
+        showAsMarked(hourCells_[shown], marked, mark_, slotDays_[shown]);
         showAsMarked(separators_[shown], marked, mark_);
-        showAsMarked(minuteCells_[shown], marked, mark_);
+        showAsMarked(minuteCells_[shown], marked, mark_, slotDays_[shown]);
         update(bandOf(shown));
     };
     show(highlightedRow_, false);
@@ -188,6 +248,37 @@ void HourPanel::highlightRow(int row, HourMark mark) {
     mark_ = mark;
     show(highlightedRow_, true);
     rulerColumn_->highlightRow(row, mark);
+}
+
+void HourPanel::showCalendar(const PanelCalendar& calendar) {
+    slotDays_ = calendar.slotDays;
+    for (int slot = 0; slot < boundariesPerSide; ++slot) {
+        describeSlot(slot);
+    }
+    if (calendar.midnightRow < 0 || calendar.midnightRow >= RulerColumn::rowCount) {
+        midnightMark_->hide();
+        return;
+    }
+    const int top = px(firstLine);
+    const int bottom = top + px(barHeight);
+    const int midnight =
+        std::clamp(top + static_cast<int>(std::lround((calendar.midnightRow + calendar.fraction) *
+                                                      px(rowPitch))),
+                   top, bottom);
+    const int half = MidnightMark::arrowHeight() / 2;
+    midnightMark_->setGeometry(px(barLeft), midnight - half, px(numbersLeft - barLeft) - 1,
+                               bottom - midnight + half);
+    midnightMark_->setToolTip(calendar.newDate);
+    midnightMark_->setAccessibleDescription(calendar.newDate);
+    midnightMark_->show();
+    midnightMark_->update();
+}
+
+void HourPanel::describeSlot(int slot) {
+    const bool marked = slot == highlightedRow_;
+    const QString description = descriptionOf(marked, mark_, slotDays_[slot]);
+    hourCells_[slot]->setAccessibleDescription(description);
+    minuteCells_[slot]->setAccessibleDescription(description);
 }
 
 // The rows are laid out from the panel's top edge, as on a classic frame whose title sits in its

@@ -27,6 +27,17 @@ enum class PanelSide { Day, Night };
 QString hourCellName(PanelSide side, int slot);
 QString minuteCellName(PanelSide side, int slot);
 
+// Where the calendar date changes among a panel's hours, and the calendar day of each of its
+// slots' times, as the places layer decided them; a table typed in has none.
+struct PanelCalendar {
+    int midnightRow = -1; // 0..11 from the top; -1: midnight falls outside the panel
+    double fraction = 0;  // how far into that row, 0 at its top line, 1 at the next
+    QString newDate;      // the date that begins there: "samedi 09/01/2027"
+    // Beside each slot's time, from the top: its calendar day when it is not the planetary
+    // day's, else empty.
+    std::array<QString, boundariesPerSide> slotDays{};
+};
+
 // The form's own names and the panel's place in the window.
 struct HourPanelLayout {
     PanelSide side = PanelSide::Day;
@@ -48,11 +59,16 @@ public:
     // hour (0..11 from the top); -1 marks none. Nothing moves or changes size.
     void highlightRow(int row, HourMark mark = HourMark::Running);
     int highlightedRow() const { return highlightedRow_; }
+    // Shows where midnight falls and tells each cell's calendar day to a screen reader; the mark
+    // stands over the bar and the margin beside it, so that nothing else moves.
+    void showCalendar(const PanelCalendar& calendar);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describeSlot(int slot);
+
     std::array<QLabel*, boundariesPerSide> hourCells_{};
     std::array<QLabel*, boundariesPerSide> minuteCells_{};
     std::array<QLabel*, boundariesPerSide> separators_{};
@@ -60,6 +76,8 @@ private:
     HourMark mark_ = HourMark::Running;
     int highlightedRow_ = -1;
     RulerColumn* rulerColumn_ = nullptr;
+    QWidget* midnightMark_ = nullptr; // "minuit"
+    std::array<QString, boundariesPerSide> slotDays_{};
 };
 
 } // namespace orvaline

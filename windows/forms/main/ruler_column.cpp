@@ -1,5 +1,5 @@
-// The forms showed the ruler text in a word-wrapping box whose line pitch happened to equal the
-// row pitch. Fonts differ here, so each name gets its own row instead; the text stays one string.
+// Each planet's name gets a row of its own, on the panel's row pitch, so that a name stands level
+// with its hour whatever the font's line height; the ruler text stays one string, for a reader.
 #include "main/ruler_column.h"
 
 #include "base/engine_text.h"

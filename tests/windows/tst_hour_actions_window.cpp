@@ -1,0 +1,223 @@
+// What "Prochaines heures" does with the hours it lists, driven as a user drives it: "Exporter vers
+// l'agenda…" to a file named in place of the save dialog, and "M'avertir" on a desktop where no
+// notification service answers (the suite runs on a session bus address that leads nowhere), the
+// alert then shown in a box of the program's own that blocks nothing.
+#include "alerts/alert_schedule.h"
+#include "city/hour_actions.h"
+#include "gui_test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace guitest;
+
+namespace {
+
+template <typename Control> Control* control(QWidget* form4, const char* name) {
+    return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void clickCheckBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+}
+
+class SetClock : public orvaline::Clock {
+public:
+    QDateTime now() const override { return now_; }
+    void set(const QDateTime& instant) { now_ = instant; }
+
+private:
+    QDateTime now_;
+};
+
+// 7 h 00 in Paris on Friday 01/01/2027, before Vénus's first hour (8 h 44 – 9 h 26).
+const QDateTime fridayMorning(QDate(2027, 1, 1), QTime(6, 0), QTimeZone::utc());
+
+} // namespace
+
+class HourActionsWindowTest : public GuiTestCase {
+    Q_OBJECT
+
+private slots:
+    void controls();
+    void exportToAFile_data();
+    void exportToAFile();
+    void alertsWithoutANotificationService();
+
+private:
+    // Vénus on its own day from Friday 01/01/2027, at the place typed in "Ville" or, with none,
+    // at Paris's point.
+    QWidget* venusFound(const QString& ville);
+};
+
+QWidget* HourActionsWindowTest::venusFound(const QString& ville) {
+    QWidget* form4 = openCityWindow(session_.form1());
+    if (!form4) {
+        return nullptr;
+    }
+    const QList<std::pair<const char*, QString>> fields{{"ville", ville},
+                                                        {"latitude", QStringLiteral("48,8534")},
+                                                        {"longitude", QStringLiteral("2,3488")},
+                                                        {"fuseau", QStringLiteral("Europe/Paris")}};
+    for (const auto& [name, text] : fields) {
+        if (ville.isEmpty() || QByteArray(name) == "ville") {
+            fillField(control<QLineEdit>(form4, name), text);
+            closeOpenList(form4);
+        }
+    }
+    QTest::mouseClick(control<QLineEdit>(form4, "ville"), Qt::LeftButton);
+    pressKey(form4, Qt::Key_Tab);
+    typeText(form4, QStringLiteral("01012027"));
+    auto* planet = control<QComboBox>(form4, "planete");
+    planet->setCurrentIndex(planet->findText(QStringLiteral("V\u00e9nus")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+    const QList<DialogRecord> none = session_.modals().expectDialogs(
+        [form4] { QTest::mouseClick(control<QPushButton>(form4, "Command3"), Qt::LeftButton); });
+    if (!none.isEmpty() || control<QListWidget>(form4, "trouvees")->count() != 4) {
+        return nullptr;
+    }
+    return form4;
+}
+
+void HourActionsWindowTest::controls() {
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    auto* warn = control<QCheckBox>(form4, "avertir");
+    QVERIFY(warn);
+    QCOMPARE(warn->text(), QStringLiteral("M'avertir"));
+    QVERIFY(!warn->isChecked());
+    auto* minutes = control<QSpinBox>(form4, "minutesAvant");
+    QVERIFY(minutes);
+    QCOMPARE(minutes->value(), 5);
+    QCOMPARE(minutes->minimum(), 0);
+    QCOMPARE(minutes->maximum(), 60);
+    QCOMPARE(minutes->accessibleName(), QStringLiteral("minutes avant"));
+    auto* exportButton = control<QPushButton>(form4, "Command4");
+    QCOMPARE(exportButton->text(), QStringLiteral("Exporter vers l'agenda\u2026"));
+    // Nothing to export before a search.
+    QVERIFY(!exportButton->isEnabled());
+    QCOMPARE(control<QLabel>(form4, "etatAlertes")->text(),
+             QStringLiteral("Une alerte ne vit que tant qu'Orvaline est ouvert."));
+}
+
+void HourActionsWindowTest::exportToAFile_data() {
+    QTest::addColumn<QString>("chosen");  // within a fresh folder; empty: the dialog cancelled
+    QTest::addColumn<QString>("message"); // the error box's, "%1" the path; empty: none
+    QTest::newRow("a new file") << "orvaline-venus-lyon.ics" << QString();
+    QTest::newRow("a folder") << "."
+                              << "\u00ab\u00a0%1\u00a0\u00bb est un dossier : choisissez un nom "
+                                 "de fichier.";
+    QTest::newRow("cancelled") << QString() << QString();
+}
+
+void HourActionsWindowTest::exportToAFile() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    QWidget* form4 = venusFound(QStringLiteral("Lyon"));
+    QVERIFY(form4);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = chosen.isEmpty() ? QString() : QDir(folder.path()).filePath(chosen);
+    QString offered;
+    auto* actions = form4->findChild<orvaline::HourActions*>();
+    QVERIFY(actions);
+    actions->setFileChooser([&offered, &path](QWidget*, const QString& name) {
+        offered = name;
+        return QString(path);
+    });
+    const QList<DialogRecord> dialogs = session_.modals().expectDialogs(
+        [form4] { QTest::mouseClick(control<QPushButton>(form4, "Command4"), Qt::LeftButton); });
+    QCOMPARE(offered, QStringLiteral("orvaline-venus-lyon.ics"));
+    if (!message.isEmpty()) {
+        QCOMPARE(dialogProblem(dialogs, message.arg(path)), QString());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QVERIFY(dialogs.isEmpty());
+    if (chosen.isEmpty()) {
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 4);
+    QVERIFY(text.contains(QStringLiteral("SUMMARY:Heure de V\u00e9nus (1re du jour) \u2014 Lyon")));
+    // No reminder unless "M'avertir" is ticked.
+    QVERIFY(!text.contains(QStringLiteral("VALARM")));
+    QVERIFY(
+        control<QLabel>(form4, "etatAlertes")
+            ->text()
+            .startsWith(QStringLiteral("4 heures export\u00e9es dans orvaline-venus-lyon.ics.")));
+}
+
+void HourActionsWindowTest::alertsWithoutANotificationService() {
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    auto* actions = form4->findChild<orvaline::HourActions*>();
+    orvaline::AlertSchedule* schedule = actions->alertSchedule();
+    auto clock = std::make_shared<SetClock>();
+    clock->set(fridayMorning);
+    schedule->setClock(clock);
+    QVERIFY(venusFound(QString()) == form4);
+
+    auto* warn = control<QCheckBox>(form4, "avertir");
+    clickCheckBox(warn);
+    QVERIFY(warn->isChecked());
+    // Said at once, before any alert is due.
+    QTRY_VERIFY(control<QLabel>(form4, "etatAlertes")
+                    ->text()
+                    .startsWith(QStringLiteral("Aucun service de notification du bureau ne "
+                                               "r\u00e9pond")));
+    // 8 h 44 in Paris, five minutes before.
+    const QDateTime notice(QDate(2027, 1, 1), QTime(7, 39), QTimeZone::utc());
+    QVERIFY(qAbs(schedule->nextAlert().secsTo(notice)) < 60);
+
+    clock->set(schedule->nextAlert());
+    auto* timer = schedule->findChild<QTimer*>(QStringLiteral("alertTimer"));
+    QVERIFY(timer && timer->isActive());
+    timer->start(0);
+    QTRY_VERIFY(topLevelNamed(QStringLiteral("alerte")) &&
+                topLevelNamed(QStringLiteral("alerte"))->isVisible());
+    auto* box = qobject_cast<QMessageBox*>(topLevelNamed(QStringLiteral("alerte")));
+    QVERIFY(box);
+    QVERIFY(!box->isModal());
+    QCOMPARE(
+        box->text(),
+        QStringLiteral("Heure de V\u00e9nus \u00e0 48,8534\u00b0 N, 2,3488\u00b0 E dans 5 min"));
+    QVERIFY2(box->informativeText().startsWith(
+                 QStringLiteral("1re heure du jour, vendredi 01/01/2027, de 8 h 44 \u00e0 9 h 26")),
+             qPrintable(box->informativeText()));
+
+    // With the box still open, the window answers: no minutes before, then unticked.
+    auto* minutes = control<QSpinBox>(form4, "minutesAvant");
+    minutes->setFocus();
+    minutes->selectAll();
+    typeText(form4, QStringLiteral("0"));
+    QCOMPARE(minutes->value(), 0);
+    QVERIFY(qAbs(schedule->nextAlert().secsTo(notice.addSecs(300))) < 60);
+    clickCheckBox(warn);
+    QVERIFY(!warn->isChecked());
+    QVERIFY(!schedule->isActive());
+    QVERIFY(!timer->isActive());
+    box->close();
+}
+
+QTEST_MAIN(HourActionsWindowTest)
+#include "tst_hour_actions_window.moc"
