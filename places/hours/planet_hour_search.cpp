@@ -6,6 +6,7 @@
 #include "hours/running_hour.h"
 #include "hours/sky_hour_table.h"
 #include "orvaline/rulers.h"
+#include "zones/local_midnight.h"
 
 #include <array>
 #include <bitset>
@@ -76,6 +77,12 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
         result.stoppedAtLastDate = true;
     }
     SkyHourDays days(request.where, request.zone, first, end);
+    // Two days either side of the dates' UTC span: every hour of the search lies within, night
+    // hours after midnight and the zones furthest from UTC included.
+    constexpr qint64 twoDays = 2 * 86400;
+    const MoonSpan moon(
+        static_cast<double>(first.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() - twoDays),
+        static_cast<double>(end.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() + twoDays));
     for (QDate day = first; day < end; day = day.addDays(1)) {
         const Weekday weekday = weekdayOf(day);
         const HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
@@ -97,15 +104,19 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             if (sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] <= since) {
                 continue; // over before the start
             }
+            const auto at = static_cast<std::size_t>(hour);
+            if (request.moon.any() && !moon.holdsOver(request.moon, sky.boundaryInstants[at],
+                                                      sky.boundaryInstants[at + 1])) {
+                continue;
+            }
             const bool night = isNightHour(hour);
             const int ordinal = hourOrdinal(hour);
             const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
             const auto k = static_cast<std::size_t>(ordinal - 1);
-            const auto at = static_cast<std::size_t>(hour);
-            result.hours.append(FoundHour{day, weekday, night, ordinal, boundaries[k],
-                                          boundaries[k + 1], sky.boundaryDates[at],
-                                          sky.boundaryDates[at + 1], sky.boundaryInstants[at],
-                                          sky.boundaryInstants[at + 1]});
+            result.hours.append(FoundHour{
+                day, weekday, night, ordinal, boundaries[k], boundaries[k + 1],
+                sky.boundaryDates[at], sky.boundaryDates[at + 1], sky.boundaryInstants[at],
+                sky.boundaryInstants[at + 1], moon.at(sky.boundaryInstants[at])});
         }
     }
     return result;

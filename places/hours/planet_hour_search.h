@@ -2,6 +2,7 @@
 // night or both, on any day or only on the day named after it.
 #pragma once
 
+#include "moon/moon_conditions.h"
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planet.h"
@@ -34,6 +35,8 @@ struct PlanetHourRequest {
     bool onlyPlanetDay = false;
     HourSides sides = HourSides::DayAndNight;
     SearchSpan span = SearchSpan::SevenDays;
+    // Each to hold over the whole of an hour for it to be listed.
+    MoonConditions moon;
 };
 
 struct FoundHour {
@@ -52,6 +55,8 @@ struct FoundHour {
     // an alert is aimed at.
     double startInstant = 0;
     double endInstant = 0;
+    // The Moon as the hour begins.
+    HourMoon moon;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
     int tableHour() const { return hourIndex(night, ordinal); }

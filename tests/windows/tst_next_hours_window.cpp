@@ -133,14 +133,18 @@ QStringList moonShown(QWidget* form4) {
     return shown;
 }
 
-// Paris, vendredi 01/01/2027: the 1st day hour of Vénus, the 3rd and the 10th of the night.
+// Paris, vendredi 01/01/2027: the 1st day hour of Vénus, the 3rd and the 10th of the night,
+// each with the Moon at its start: waning in Balance and void (from 4 h 27 until its ingress into
+// Scorpion at 11 h 16), then in Scorpion, its next void from dimanche 03/01 at 14 h 33.
 const QString friday1 =
-    QStringLiteral("vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26");
+    QStringLiteral("vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26 "
+                   "\u00b7 Lune d\u00e9croissante en Balance \u00b7 vide de course");
 const QString friday3 =
-    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59");
+    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59 "
+                   "\u00b7 Lune d\u00e9croissante en Scorpion");
 const QString friday10 =
     QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 samedi 02/01 4 h 49 "
-                   "\u2013 6 h 07");
+                   "\u2013 6 h 07 \u00b7 Lune d\u00e9croissante en Scorpion");
 
 } // namespace
 
@@ -269,12 +273,12 @@ void NextHoursWindowTest::tabOrderTopToBottom() {
     QTest::mouseClick(summaryField(form4), Qt::LeftButton);
     QCOMPARE(focusName(), QStringLiteral("resume"));
     QStringList reached;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 10; ++i) {
         pressKey(form4, Qt::Key_Tab);
         reached.append(focusName());
     }
-    QCOMPARE(reached, QStringList({"onglets", "planete", "seulJour", "heures", "duree", "Command3",
-                                   "trouvees"}));
+    QCOMPARE(reached, QStringList({"onglets", "planete", "seulJour", "heures", "duree", "phase",
+                                   "luneEn", "sansVide", "Command3", "trouvees"}));
 }
 
 // Vénus on its own day over 7 days from vendredi 01/01/2027: the four hours of that day, and a
@@ -348,6 +352,9 @@ void NextHoursWindowTest::keyboardAlone() {
     pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Tab); // Durée: 30 jours
     pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Tab); // Phase, Lune en, Sans Lune vide de course: as they are
+    pressKey(form4, Qt::Key_Tab);
+    pressKey(form4, Qt::Key_Tab);
     pressKey(form4, Qt::Key_Tab); // Chercher
     QCOMPARE(focusName(), QStringLiteral("Command3"));
     QCOMPARE(control<QComboBox>(form4, "planete")->currentText(), QStringLiteral("Mars"));
@@ -383,7 +390,7 @@ void NextHoursWindowTest::keyboardAlone() {
     QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(7), QStringLiteral("Mars"));
     QVERIFY(summaryText(form4).contains(QStringLiteral("mardi 05/01/2027")));
     // The entry's times are the marked row's boundaries.
-    const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3);
+    const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3, 3);
     QCOMPARE(entry, QStringLiteral("%1 \u2013 %2")
                         .arg(slotShown(form1, false, 7).replace(QLatin1Char(' '), " h "),
                              slotShown(form1, false, 8).replace(QLatin1Char(' '), " h ")));

@@ -71,12 +71,19 @@ public:
             const QSize margins = frame.size() - window_->size();
             const QRect target = besideRect(frame, window_->minimumSizeHint() + margins,
                                             anchor_->frameGeometry(), area);
-            placedFrame_ = target;
+            QRect placedFrame = target;
             if (target.size() != frame.size()) {
                 window_->resize(target.size() - margins);
+                // A window may not narrow that far: what it took is placed.
+                const QSize taken = window_->size() + margins;
+                if (taken != target.size()) {
+                    placedFrame = QRect(
+                        besideFrame(QRect(QPoint(), taken), anchor_->frameGeometry(), area), taken);
+                }
             }
-            if (target.topLeft() != frame.topLeft()) {
-                window_->move(target.topLeft());
+            placedFrame_ = placedFrame;
+            if (placedFrame.topLeft() != frame.topLeft()) {
+                window_->move(placedFrame.topLeft());
             }
             return;
         }

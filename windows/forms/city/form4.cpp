@@ -45,8 +45,11 @@ namespace orvaline {
 namespace {
 
 constexpr int listLength = 10;
-// Room kept for the summary of a day; the running hour that "Maintenant" adds may take more.
-constexpr int summaryLines = 2;
+// Room kept for the summary before any press; a day's summary and its running hour take more.
+constexpr int summaryLines = 1;
+// The lines the wrapped texts gain once laid out and filled: the summary two, each of the Moon's
+// four one, the Moon's note five.
+constexpr int grownLines = 11;
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
 // field with what stands beside it).
@@ -164,6 +167,7 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     nextHours_->setTitle(QString());
     nextHours_->setFlat(true);
     nextHours_->setAccessibleName(QStringLiteral("Prochaines heures"));
+    nextHours_->layout()->setContentsMargins(0, 0, 0, 0);
     sections_->addTab(nextHours_, QStringLiteral("Prochaines heures"));
     moon_ = new MoonSection;
     sections_->addTab(moon_, QStringLiteral("Lune"));
@@ -176,10 +180,13 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
 }
 
 QSize Form4::sizeHint() const {
-    // Room for a found hour on one line and some more: narrowed where the screen asks it.
+    // Room for a found hour on one line and some more, narrowed where the screen asks it. As tall
+    // as the least layout with the lines its wrapped texts take once filled, but no taller: it
+    // must fit beside the main window on a screen of 768 pixels.
     const QSize least = minimumSizeHint();
-    return {std::max(least.width(), foundHourWidth() + 14 * fontMetrics().averageCharWidth()),
-            QWidget::sizeHint().height()};
+    const int width =
+        std::max(least.width(), foundHourWidth() + 14 * fontMetrics().averageCharWidth());
+    return {width, least.height() + grownLines * fontMetrics().lineSpacing()};
 }
 
 QSize Form4::minimumSizeHint() const {

@@ -12,8 +12,8 @@ namespace orvaline {
 
 namespace {
 
-// The longest texts, a void of course with its two moments, fit in three lines.
-constexpr int keptLines = 2;
+// Each text takes the lines it needs once filled (two, mostly); empty, one.
+constexpr int keptLines = 1;
 
 WrappedText* addText(QVBoxLayout* column, const QString& name, const QString& caption) {
     auto* label = new QLabel(caption);
