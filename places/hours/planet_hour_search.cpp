@@ -79,7 +79,7 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
     SkyHourDays days(request.where, request.zone, first, end);
     // Two days either side of the dates' UTC span: every hour of the search lies within, night
     // hours after midnight and the zones furthest from UTC included.
-    constexpr qint64 twoDays = 2 * 86400;
+    constexpr qint64 twoDays = qint64{2} * 86400;
     const MoonSpan moon(
         static_cast<double>(first.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() - twoDays),
         static_cast<double>(end.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() + twoDays));
