@@ -80,7 +80,9 @@ void MoonConditionsTest::handCountRestsOnTheseEvents() {
         {ZodiacSign::Lion, parisInstant(22, 1, 9, 45, 5)},
         {ZodiacSign::Scorpion, parisInstant(28, 1, 18, 21, 7)},
         {ZodiacSign::Sagittaire, parisInstant(31, 1, 4, 13, 34)}};
-    for (const auto& [sign, at] : expectedSigns) {
+    for (const auto& expectedSign : expectedSigns) {
+        const ZodiacSign sign = expectedSign.first;
+        const double at = expectedSign.second;
         QVERIFY2(std::any_of(signs.begin(), signs.end(),
                              [&](const auto& s) { return s.sign == sign && near(s.instant, at); }),
                  qPrintable(QString::number(at, 'f', 0)));
@@ -101,7 +103,9 @@ void MoonConditionsTest::handCountRestsOnTheseEvents() {
         {parisInstant(15, 1, 21, 34, 26), parisInstant(16, 1, 5, 43, 42)},
         {parisInstant(21, 1, 1, 45, 13), parisInstant(22, 1, 9, 45, 5)},
         {parisInstant(28, 1, 8, 46, 8), parisInstant(28, 1, 18, 21, 7)}};
-    for (const auto& [start, end] : expectedVoids) {
+    for (const auto& expectedVoid : expectedVoids) {
+        const double start = expectedVoid.first;
+        const double end = expectedVoid.second;
         QVERIFY2(
             std::any_of(voids.begin(), voids.end(),
                         [&](const auto& v) { return near(v.start, start) && near(v.end, end); }),
