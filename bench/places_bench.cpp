@@ -1,10 +1,15 @@
 // Place-list timings: the first opening of the city window (the table read from the resources
-// and indexed), and the search that runs at each keystroke in the "Ville" field.
+// and indexed), the search that runs at each keystroke in the "Ville" field, and, for a name no
+// place fits, the closest names that the list then shows. The keystrokes that match nothing run
+// between callgrind's client requests, so that `valgrind --tool=callgrind --instr-atstart=no`
+// with --benchmark_filter=unmatchedKeystroke counts them alone (bench/run divides by the
+// "keystrokes" counter); the requests cost nothing outside valgrind.
 #include "list/place_index.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -53,6 +58,51 @@ void keystrokeSearch(benchmark::State& state) {
     }
 }
 
+// Misspelled names typed one key at a time: each prefix that no place fits is a keystroke for
+// which the window, after the search found nothing, asks for the closest names.
+QStringList unmatchedKeystrokes(const orvaline::PlaceIndex& index) {
+    QStringList typed;
+    for (const char* text :
+         {"montpelier", "bordaux", "marseile", "strasbourh", "toulousse", "saint etiene",
+          "perpignon", "grenoblle", "clermond ferrand", "aix en provance"}) {
+        const QString whole = QString::fromUtf8(text);
+        for (qsizetype n = 1; n <= whole.size(); ++n) {
+            if (index.search(whole.left(n)).isEmpty())
+                typed.append(whole.left(n));
+        }
+    }
+    return typed;
+}
+
+// The median of such keystrokes, the search and the closest names both, as Form4 runs them.
+void unmatchedKeystroke(benchmark::State& state) {
+    const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
+    const QStringList typed = unmatchedKeystrokes(index);
+    if (typed.isEmpty()) {
+        state.SkipWithError("no keystroke matched nothing");
+        return;
+    }
+    std::vector<double> seconds(std::size_t(typed.size()));
+    std::int64_t counted = 0;
+    for (auto _ : state) {
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            CALLGRIND_START_INSTRUMENTATION;
+            const auto start = std::chrono::steady_clock::now();
+            auto found = index.search(typed[i]);
+            if (found.isEmpty())
+                found = index.closestPlaces(typed[i]);
+            benchmark::DoNotOptimize(found.data());
+            const auto end = std::chrono::steady_clock::now();
+            CALLGRIND_STOP_INSTRUMENTATION;
+            seconds[std::size_t(i)] = std::chrono::duration<double>(end - start).count();
+            ++counted;
+        }
+        std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+        state.SetIterationTime(seconds[seconds.size() / 2]);
+    }
+    state.counters["keystrokes"] = double(counted);
+}
+
 // The slowest keystrokes are the first letters, which begin words of thousands of places.
 void oneLetterSearch(benchmark::State& state) {
     const orvaline::PlaceIndex index = orvaline::PlaceIndex::loadBuiltIn();
@@ -90,6 +140,7 @@ void millionCharacterText(benchmark::State& state) {
 
 BENCHMARK(loadAndIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(keystrokeSearch)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(unmatchedKeystroke)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneLetterSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(narrowedSearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(millionCharacterText)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 // kept inside a bracket that the slowest the angle can grow makes sure of.
 #include "orvaline/moon.h"
 
+#include "astro_time.h"
 #include "sky_places.h"
 
 #include <algorithm>
@@ -34,8 +35,7 @@ constexpr std::array<Planet, 6> aspectedPlanets{Planet::Soleil, Planet::Mercure,
                                                 Planet::Mars,   Planet::Jupiter, Planet::Saturne};
 
 double wrapped360(double angle) {
-    const double reduced = std::fmod(angle, 360.0);
-    return reduced < 0 ? reduced + 360.0 : reduced;
+    return astro::normalizedDegrees(angle);
 }
 
 // An angle relative to a target, in (-180, 180].

@@ -138,6 +138,46 @@ SkyAt Ephemeris::exactlyAt(double days) {
     return {*this, days, true};
 }
 
+// Hermite's interpolation through the four nodes, each taken twice (value and rate), in Newton's
+// form of divided differences.
+const Ephemeris::MoonInterval& Ephemeris::moonInterval(double first) {
+    const auto found =
+        std::find_if(moonIntervals_.rbegin(), moonIntervals_.rend(),
+                     [first](const MoonInterval& interval) { return interval.first == first; });
+    if (found != moonIntervals_.rend()) {
+        return *found;
+    }
+    std::array<const MoonNode*, 4> nodes{};
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        nodes[k] = &moonNode(first + (static_cast<double>(k) - 1.0) * moonStep);
+    }
+    MoonInterval interval{first, nodes[1], nodes[2], nodes[0]->days, {}, {}};
+    constexpr std::size_t count = 8;
+    std::array<double, count> table{};
+    double unwrapped = nodes[0]->longitude;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        if (k > 0) {
+            unwrapped += normalizedDegrees(nodes[k]->longitude - nodes[k - 1]->longitude);
+        }
+        interval.z[2 * k] = interval.z[2 * k + 1] = nodes[k]->days - interval.base;
+        table[2 * k] = table[2 * k + 1] = unwrapped;
+    }
+    // table[i] holds the divided difference ending at z[i]; after pass j, of order j.
+    interval.coefficients[0] = table[0];
+    for (std::size_t j = 1; j < count; ++j) {
+        for (std::size_t i = count - 1; i >= j; --i) {
+            if (j == 1 && interval.z[i] == interval.z[i - 1]) {
+                table[i] = nodes[i / 2]->rate;
+            } else {
+                table[i] = (table[i] - table[i - 1]) / (interval.z[i] - interval.z[i - j]);
+            }
+        }
+        interval.coefficients[j] = table[j];
+    }
+    moonIntervals_.push_back(interval);
+    return moonIntervals_.back();
+}
+
 const Ephemeris::MoonNode& Ephemeris::moonNode(double days) {
     // The nodes of a search are added in the order it goes: the one asked is most often late.
     const auto found = std::find_if(moonNodes_.rbegin(), moonNodes_.rend(),
@@ -213,13 +253,10 @@ SkyAt::SkyAt(Ephemeris& ephemeris, double days, bool exactMoon)
         moonPlace_ = moonSeen(eclipticOfDate_, longitudeOffset_, moon_);
         return;
     }
-    const double first = std::floor(days / moonStep) * moonStep;
-    std::array<const Ephemeris::MoonNode*, 4> nodes{};
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        nodes[k] = &ephemeris.moonNode(first + (static_cast<double>(k) - 1.0) * moonStep);
-    }
-    moon_ = cubicBetween(*nodes[1], *nodes[2], days);
-    moonPlace_ = longitudeThrough(nodes, days);
+    const Ephemeris::MoonInterval& interval =
+        ephemeris.moonInterval(std::floor(days / moonStep) * moonStep);
+    moon_ = cubicBetween(*interval.from, *interval.to, days);
+    moonPlace_ = longitudeOn(interval, days);
     moonPlace_.vector = moon_.position;
 }
 
@@ -249,40 +286,14 @@ vsop87::State SkyAt::cubicBetween(const Ephemeris::MoonNode& a, const Ephemeris:
     return state;
 }
 
-// Hermite's interpolation through the four nodes, each taken twice (value and rate), in Newton's
-// form of divided differences.
-SkyPlace SkyAt::longitudeThrough(const std::array<const Ephemeris::MoonNode*, 4>& nodes,
-                                 double days) {
-    constexpr std::size_t count = 8;
-    std::array<double, count> z{};
-    std::array<double, count> table{};
-    double unwrapped = nodes[0]->longitude;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        if (k > 0) {
-            unwrapped += normalizedDegrees(nodes[k]->longitude - nodes[k - 1]->longitude);
-        }
-        z[2 * k] = z[2 * k + 1] = nodes[k]->days - nodes[0]->days;
-        table[2 * k] = table[2 * k + 1] = unwrapped;
-    }
-    // table[i] holds the divided difference ending at z[i]; after pass j, of order j.
-    std::array<double, count> coefficients{};
-    coefficients[0] = table[0];
-    for (std::size_t j = 1; j < count; ++j) {
-        for (std::size_t i = count - 1; i >= j; --i) {
-            if (j == 1 && z[i] == z[i - 1]) {
-                table[i] = nodes[i / 2]->rate;
-            } else {
-                table[i] = (table[i] - table[i - 1]) / (z[i] - z[i - j]);
-            }
-        }
-        coefficients[j] = table[j];
-    }
-    const double t = days - nodes[0]->days;
-    double value = coefficients[count - 1];
+SkyPlace SkyAt::longitudeOn(const Ephemeris::MoonInterval& interval, double days) {
+    const double t = days - interval.base;
+    const std::size_t count = interval.coefficients.size();
+    double value = interval.coefficients[count - 1];
     double rate = 0;
     for (std::size_t j = count - 1; j-- > 0;) {
-        rate = rate * (t - z[j]) + value;
-        value = value * (t - z[j]) + coefficients[j];
+        rate = rate * (t - interval.z[j]) + value;
+        value = value * (t - interval.z[j]) + interval.coefficients[j];
     }
     SkyPlace place;
     place.longitude = normalizedDegrees(value);

@@ -58,7 +58,19 @@ private:
         double rate;             // degrees a day
     };
 
+    // The Moon between two nodes: the nodes, and the Newton form of the polynomial through them
+    // and the nodes either side, counted from the node before.
+    struct MoonInterval {
+        double first; // TT day of its lower node
+        const MoonNode* from;
+        const MoonNode* to;
+        double base;
+        std::array<double, 8> z;
+        std::array<double, 8> coefficients;
+    };
+
     vsop87::State heliocentric(std::size_t body, double days);
+    const MoonInterval& moonInterval(double first);
     // The rotation from the axes of J2000 to those of the ecliptic of date, and what to add to a
     // longitude on them: the precession since the rotation's instant and the nutation.
     void eclipticOfDate(double days, double (&rotation)[3][3], double& longitudeOffset);
@@ -74,6 +86,7 @@ private:
     double precession_[3][3] = {};
     std::vector<std::pair<double, double>> nutation_; // (node's TT day, nutation in radians)
     std::deque<MoonNode> moonNodes_;                  // kept in place as more are added
+    std::deque<MoonInterval> moonIntervals_;
 };
 
 // The bodies at one moment of TT: the frame of date, the Moon and the Earth computed once, the
@@ -99,8 +112,7 @@ private:
     [[nodiscard]] const vsop87::State& earth() const;
     static vsop87::State cubicBetween(const Ephemeris::MoonNode& a, const Ephemeris::MoonNode& b,
                                       double days);
-    static SkyPlace longitudeThrough(const std::array<const Ephemeris::MoonNode*, 4>& nodes,
-                                     double days);
+    static SkyPlace longitudeOn(const Ephemeris::MoonInterval& interval, double days);
 
     Ephemeris* ephemeris_;
     double days_;

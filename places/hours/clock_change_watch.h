@@ -22,7 +22,9 @@ public:
     // notices within this span of the first make one change.
     static constexpr int settleMs = 250;
 
-    // Watches nothing until watchSystem(): a test tells it what happens instead.
+    // Watches nothing until watchSystem(): a test tells it what happens instead. Each watch has
+    // its own timer and bus match, and one serves any number of listeners: the follower's is
+    // HourFollower::clockChangeWatch().
     explicit ClockChangeWatch(QObject* parent = nullptr);
     ~ClockChangeWatch() override;
 

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace orvaline {
 
@@ -48,6 +50,35 @@ int spanDays(SearchSpan span, QDate first) {
     return static_cast<int>(first.daysTo(first.addYears(1)));
 }
 
+// The wanted hours of one table that are not over by `since` (whole milliseconds) and that the
+// Moon allows over their whole length.
+void appendHours(QList<FoundHour>& found, const SkyHourTable& sky, const HourSet& hours,
+                 qint64 since, bool secondOfDate, const MoonSpan& moon,
+                 const MoonConditions& conditions) {
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        if (!hours[static_cast<std::size_t>(hour)]) {
+            continue;
+        }
+        if (std::llround(sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] * 1000.0) <=
+            since) {
+            continue; // over before the start
+        }
+        const auto at = static_cast<std::size_t>(hour);
+        if (conditions.any() &&
+            !moon.holdsOver(conditions, sky.boundaryInstants[at], sky.boundaryInstants[at + 1])) {
+            continue;
+        }
+        const bool night = isNightHour(hour);
+        const int ordinal = hourOrdinal(hour);
+        const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
+        const auto k = static_cast<std::size_t>(ordinal - 1);
+        found.append(FoundHour{sky.date, sky.table.weekday, night, ordinal, boundaries[k],
+                               boundaries[k + 1], sky.boundaryDates[at], sky.boundaryDates[at + 1],
+                               sky.boundaryInstants[at], sky.boundaryInstants[at + 1], secondOfDate,
+                               moon.at(sky.boundaryInstants[at])});
+    }
+}
+
 } // namespace
 
 Weekday planetDay(Planet planet) {
@@ -64,9 +95,12 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
     const std::array<HourSet, 7> wanted = wantedHours(request);
 
     QDate first = request.firstDay;
-    double since = -std::numeric_limits<double>::infinity();
+    // Whole milliseconds, as the running hour hands out its end: an hour that ends at the very
+    // instant the search starts from is over, even where the end's seconds are not a whole
+    // number of milliseconds.
+    qint64 since = std::numeric_limits<qint64>::min();
     if (request.from) {
-        since = static_cast<double>(request.from->toMSecsSinceEpoch()) / 1000.0;
+        since = request.from->toMSecsSinceEpoch();
         // Before sunrise the night of the date before still runs: its day comes first.
         first = findRunningHour(request.where, request.zone, *request.from).date;
     }
@@ -97,29 +131,26 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             ++result.daysWithoutTable;
             continue;
         }
-        for (int hour = 0; hour < hoursPerDay; ++hour) {
-            if (!hours[static_cast<std::size_t>(hour)]) {
-                continue;
-            }
-            if (sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] <= since) {
-                continue; // over before the start
-            }
-            const auto at = static_cast<std::size_t>(hour);
-            if (request.moon.any() && !moon.holdsOver(request.moon, sky.boundaryInstants[at],
-                                                      sky.boundaryInstants[at + 1])) {
-                continue;
-            }
-            const bool night = isNightHour(hour);
-            const int ordinal = hourOrdinal(hour);
-            const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
-            const auto k = static_cast<std::size_t>(ordinal - 1);
-            result.hours.append(FoundHour{
-                day, weekday, night, ordinal, boundaries[k], boundaries[k + 1],
-                sky.boundaryDates[at], sky.boundaryDates[at + 1], sky.boundaryInstants[at],
-                sky.boundaryInstants[at + 1], moon.at(sky.boundaryInstants[at])});
+        appendHours(result.hours, sky, hours, since, false, moon, request.moon);
+        // Where the Sun rises again before the date ends, the planetary day begun there bears
+        // the same date and lies before the next date's first sunrise.
+        if (const std::optional<SkyHourTable> second =
+                secondSkyHourTable(request.where, request.zone, sky);
+            second && second->verdict == SunDayVerdict::Found) {
+            appendHours(result.hours, *second, hours, since, true, moon, request.moon);
         }
     }
     return result;
+}
+
+SkyHourTable tableOfFoundHour(GeoPosition where, const QTimeZone& zone, const FoundHour& hour) {
+    SkyHourTable sky = computeSkyHourTable(where, zone, hour.day);
+    if (hour.secondOfDate) {
+        if (std::optional<SkyHourTable> second = secondSkyHourTable(where, zone, sky)) {
+            return *second;
+        }
+    }
+    return sky;
 }
 
 } // namespace orvaline

@@ -2,6 +2,7 @@
 // night or both, on any day or only on the day named after it.
 #pragma once
 
+#include "hours/sky_hour_table.h"
 #include "moon/moon_conditions.h"
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
@@ -55,6 +56,8 @@ struct FoundHour {
     // an alert is aimed at.
     double startInstant = 0;
     double endInstant = 0;
+    // From the planetary day begun at the date's second sunrise, where the Sun rises twice on it.
+    bool secondOfDate = false;
     // The Moon as the hour begins.
     HourMoon moon;
 
@@ -75,6 +78,9 @@ struct PlanetHourSearch {
 // hour and the table of its day
 // always agree.
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request);
+
+// The table a found hour was found in, computed again: the same function gives the same cells.
+SkyHourTable tableOfFoundHour(GeoPosition where, const QTimeZone& zone, const FoundHour& hour);
 
 // The weekday named after the planet, whose first hour it rules.
 Weekday planetDay(Planet planet);

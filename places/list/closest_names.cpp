@@ -1,8 +1,7 @@
-// See closest_names.h.
+// Ranks the names at the fewest typing slips from a text that no place fits.
 #include "list/closest_names.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 namespace orvaline {
@@ -61,17 +60,8 @@ ClosestPlaces::ClosestPlaces(std::u16string_view typed, qsizetype limit)
     : typed_(typed), letters_(letterSet(typed)), limit_(limit),
       best_(mostSlips(qsizetype(typed.size()))) {}
 
-qsizetype ClosestPlaces::shortest() const {
-    return std::max<qsizetype>(1, qsizetype(typed_.size()) - best_);
-}
-
-qsizetype ClosestPlaces::longest() const {
-    return qsizetype(typed_.size()) + best_;
-}
-
-void ClosestPlaces::offer(std::u16string_view name, std::uint32_t letters, qint64 weight,
-                          std::uint32_t place) {
-    if (typed_.empty() || std::popcount(letters ^ letters_) > 2 * best_) {
+void ClosestPlaces::offer(std::u16string_view name, std::uint32_t letters, std::uint32_t place) {
+    if (typed_.empty() || !mayBeClose(letters)) {
         return;
     }
     const qsizetype distance = editDistanceWithin(typed_, name, best_);
@@ -82,11 +72,20 @@ void ClosestPlaces::offer(std::u16string_view name, std::uint32_t letters, qint6
         best_ = distance;
         offers_.clear();
     }
-    offers_.push_back({weight, place});
+    offers_.push_back(place);
 }
 
-std::vector<std::uint32_t> ClosestPlaces::places() const {
-    std::vector<Offer> sorted = offers_;
+std::vector<std::uint32_t>
+ClosestPlaces::places(const std::function<qint64(std::uint32_t place)>& weightOf) const {
+    struct Offer {
+        qint64 weight;
+        std::uint32_t place;
+    };
+    std::vector<Offer> sorted;
+    sorted.reserve(offers_.size());
+    for (const std::uint32_t place : offers_) {
+        sorted.push_back({weightOf(place), place});
+    }
     std::sort(sorted.begin(), sorted.end(), [](const Offer& a, const Offer& b) {
         return a.weight != b.weight ? a.weight > b.weight : a.place < b.place;
     });

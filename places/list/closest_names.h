@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,23 +37,30 @@ public:
     ClosestPlaces(std::u16string_view typed, qsizetype limit);
 
     // The lengths of names worth offering: no name is closer than its difference in length.
-    qsizetype shortest() const;
-    qsizetype longest() const;
-    // A folded name of a place (its words joined by blanks), its letter set and its weight.
-    void offer(std::u16string_view name, std::uint32_t letters, qint64 weight, std::uint32_t place);
-    // The places kept, heaviest first, each once.
-    std::vector<std::uint32_t> places() const;
+    qsizetype shortest() const { return std::max<qsizetype>(1, qsizetype(typed_.size()) - best_); }
+    qsizetype longest() const { return qsizetype(typed_.size()) + best_; }
+    // Whether a name of that letter set may be close enough to be offered: a test far cheaper
+    // than the distance, which rules out most names. Inline, as it runs for every name.
+    bool mayBeClose(std::uint32_t letters) const {
+        // The bits set in the difference, counted without a library call.
+        std::uint32_t x = letters ^ letters_;
+        x -= (x >> 1) & 0x55555555U;
+        x = (x & 0x33333333U) + ((x >> 2) & 0x33333333U);
+        const std::uint32_t differing = (((x + (x >> 4)) & 0x0f0f0f0fU) * 0x01010101U) >> 24;
+        return qsizetype(differing) <= 2 * best_;
+    }
+    // A folded name of a place (its words joined by blanks) and its letter set.
+    void offer(std::u16string_view name, std::uint32_t letters, std::uint32_t place);
+    // The places kept, heaviest first by `weightOf`, each once.
+    std::vector<std::uint32_t>
+    places(const std::function<qint64(std::uint32_t place)>& weightOf) const;
 
 private:
-    struct Offer {
-        qint64 weight;
-        std::uint32_t place;
-    };
     std::u16string_view typed_;
     std::uint32_t letters_;
     qsizetype limit_;
     qsizetype best_; // the least distance met, or the most slips allowed
-    std::vector<Offer> offers_;
+    std::vector<std::uint32_t> offers_;
 };
 
 } // namespace orvaline

@@ -594,32 +594,60 @@ QList<const Place*> PlaceIndex::closestPlaces(QStringView text, qsizetype limit)
     if (folded.overLimit || folded.words.isEmpty()) {
         return found;
     }
-    // Folded as the names were: abbreviations written out, words joined by one blank.
-    std::u16string typed;
-    for (const QString& word : folded.words) {
-        const QStringView full = abbreviationExpansion(word);
-        const QStringView written = full.isEmpty() ? QStringView(word) : full;
-        if (!typed.empty()) {
-            typed += u' ';
+    // The words of a name, folded as the names were: abbreviations written out, joined by one
+    // blank.
+    const auto nameOf = [&folded](qsizetype count) {
+        std::u16string typed;
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString& word = folded.words[i];
+            const QStringView full = abbreviationExpansion(word);
+            const QStringView written = full.isEmpty() ? QStringView(word) : full;
+            if (!typed.empty()) {
+                typed += u' ';
+            }
+            typed.append(reinterpret_cast<const char16_t*>(written.data()),
+                         std::size_t(written.size()));
         }
-        typed.append(reinterpret_cast<const char16_t*>(written.data()),
-                     std::size_t(written.size()));
+        return typed;
+    };
+    std::vector<std::uint32_t> closest = closestTo(nameOf(folded.words.size()), limit, {});
+    // A slip in a name narrowed as the search narrows it ("Montpelier Hérault"): the names close
+    // to the words before those that narrow, among the places they narrow to.
+    const Query query = queryFor(folded.words);
+    const std::size_t count = query.tokens.size();
+    for (std::size_t split = count - 1; closest.empty() && split >= 1 && !query.qualified.empty() &&
+                                        !query.qualified[split].empty();
+         --split) {
+        closest = closestTo(nameOf(qsizetype(split)), limit, [&](std::uint32_t place) {
+            for (std::size_t t = split; t < count; ++t) {
+                if (!qualifies(place, query, t)) {
+                    return false;
+                }
+            }
+            return true;
+        });
     }
-    ClosestPlaces closest(typed, limit);
+    for (const std::uint32_t p : closest) {
+        found.append(&places_[p]);
+    }
+    return found;
+}
+
+std::vector<std::uint32_t>
+PlaceIndex::closestTo(std::u16string_view name, qsizetype limit,
+                      const std::function<bool(std::uint32_t place)>& narrowedTo) const {
+    ClosestPlaces closest(name, limit);
     const auto from = std::lower_bound(
         spellings_.cbegin(), spellings_.cend(), closest.shortest(),
         [](const Spelling& s, qsizetype length) { return qsizetype(s.length) < length; });
     const std::u16string_view pool(spellingText_);
     for (auto s = from; s != spellings_.cend() && qsizetype(s->length) <= closest.longest(); ++s) {
-        if (qsizetype(s->length) >= closest.shortest()) {
-            closest.offer(pool.substr(s->offset, s->length), s->letters, weightOf(s->place),
-                          s->place);
+        if (qsizetype(s->length) >= closest.shortest() && closest.mayBeClose(s->letters) &&
+            (!narrowedTo || narrowedTo(s->place))) {
+            closest.offer(pool.substr(s->offset, s->length), s->letters, s->place);
         }
     }
-    for (const std::uint32_t p : closest.places()) {
-        found.append(&places_[p]);
-    }
-    return found;
+    return closest.places([this](std::uint32_t p) { return weightOf(p); });
 }
 
 const Place& PlaceIndex::at(qsizetype i) const {

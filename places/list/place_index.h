@@ -12,6 +12,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +50,10 @@ public:
     QList<const Place*> search(QStringView text, qsizetype limit = 10) const;
     // For a text that no place fits, the places whose names are the fewest typing slips from it
     // (see ClosestPlaces): at most `limit`, the heaviest first, as search() weighs them; empty
-    // when no name is close enough, or for an empty text or one too long to name a place.
+    // when no name is close enough, or for an empty text or one too long to name a place. When
+    // the whole text is close to no name, the words that would narrow a name may follow it
+    // ("Montpelier Hérault"): the names close to the words before them, among the places they
+    // narrow to.
     QList<const Place*> closestPlaces(QStringView text, qsizetype limit = 3) const;
     // The place a typed text means when the user picked none: the first search result, which
     // is the entry whose whole label the text is, if any; none for a text too long to name any
@@ -58,7 +62,8 @@ public:
     qsizetype size() const;
     const Place& at(qsizetype i) const; // 0 <= i < size(), most populous first
 
-    // The user's country, as the places name it ("France", "Canada"); its places rank first.
+    // The user's country, as the places name it ("France", "Canada"), written otherwise or by
+    // another name the search takes for it ("BELARUS", "Biélorussie"); its places rank first.
     void setHomeCountry(const QString& country);
 
 private:
@@ -107,6 +112,11 @@ private:
     void addPostalCodes(std::uint32_t place, const QString& codes);
     void addSpelling(std::uint32_t place, const QStringList& words);
     qint64 weightOf(std::uint32_t place) const;
+    // The places of a name close to `name` (folded, its words joined by blanks), among those
+    // that narrowedTo accepts, if given.
+    std::vector<std::uint32_t>
+    closestTo(std::u16string_view name, qsizetype limit,
+              const std::function<bool(std::uint32_t place)>& narrowedTo) const;
     void finishIndex();
     void indexQualifiers();
     std::vector<WordRef> foldedWordRefs(const QString& text);

@@ -3,6 +3,7 @@
 #include "requests/city_request.h"
 
 #include "base/place_text.h"
+#include "hours/running_hour.h"
 #include "list/place_index.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
@@ -154,11 +155,15 @@ CityRequest readCityRequest(const CityPlaceFields& fields, QStringView typedDate
 }
 
 SearchRequest readSearchRequest(const CityPlaceFields& fields, QStringView typedDate,
-                                bool fromPresent, const PlaceIndex& places) {
+                                bool fromPresent, const QDateTime& now, const PlaceIndex& places) {
     SearchRequest request;
     request.place = readCityPlace(fields, places);
-    if (!request.place.refusal.isEmpty() || fromPresent) {
+    if (!request.place.refusal.isEmpty()) {
         request.refusal = request.place.refusal;
+        return request;
+    }
+    if (fromPresent) {
+        request.from = now;
         return request;
     }
     const CityDate date = readCityDate(typedDate);
@@ -168,6 +173,10 @@ SearchRequest readSearchRequest(const CityPlaceFields& fields, QStringView typed
         request.refusal = skippedDateMessage(date.date, zoneIdText(request.place.zone));
     } else {
         request.firstDay = date.date;
+        // Today's planetary day: its hours already over are no longer to come.
+        if (findRunningHour(request.place.where, request.place.zone, now).date == date.date) {
+            request.from = now;
+        }
     }
     return request;
 }

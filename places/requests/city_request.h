@@ -8,9 +8,11 @@
 #include "orvaline/sun_events.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QTimeZone>
+#include <optional>
 
 namespace orvaline {
 
@@ -61,12 +63,16 @@ struct SearchRequest {
     QString refusal; // the first refusal met, place before date; empty when accepted
     CityPlace place;
     QDate firstDay; // the day the search begins with; invalid when it begins at the present
+                    // without a date read
+    // The present, when the search begins there: no hour already over is listed.
+    std::optional<QDateTime> from;
 };
 
-// A press on "Chercher": the place, then, unless the search begins at the present, the date. A
-// day without a table is no refusal, since the search passes over it and says so; a day the
-// zone's calendar skipped is.
+// A press on "Chercher": the place, then, unless the search begins at the present (fromPresent,
+// while "Maintenant" is followed), the date. A date that is the planetary day running at now
+// begins at now as well. A day without a table is no refusal, since the search passes over it
+// and says so; a day the zone's calendar skipped is.
 SearchRequest readSearchRequest(const CityPlaceFields& fields, QStringView typedDate,
-                                bool fromPresent, const PlaceIndex& places);
+                                bool fromPresent, const QDateTime& now, const PlaceIndex& places);
 
 } // namespace orvaline

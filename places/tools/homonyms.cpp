@@ -1,4 +1,4 @@
-// See homonyms.h.
+// Keeps one of a place listed twice and labels apart the distinct places of one name in a region.
 #include "tools/homonyms.h"
 
 #include <QHash>

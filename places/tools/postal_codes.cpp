@@ -1,4 +1,4 @@
-// See postal_codes.h.
+// Reads the communes' postal codes and gives each French place of the list its own.
 #include "tools/postal_codes.h"
 
 #include <QRegularExpression>

@@ -204,6 +204,8 @@ private slots:
     void timeZoneCompletion_data();
     void timeZoneCompletion();
     void pressTakesThePlaceAsItStands();
+    void zoneTypedOverAPick_data();
+    void zoneTypedOverAPick();
     void screenReaderFillsAndPresses();
     void calculation_data();
     void calculation();
@@ -863,6 +865,41 @@ void CityWindowTest::pressTakesThePlaceAsItStands() {
     QCOMPARE(line,
              QStringLiteral("48,8534\u00b0 N, 2,3488\u00b0 E, lundi 21/06/2027 : lever 5 h 47, "
                             "coucher 21 h 58, lever suivant 5 h 47 (Europe/Paris)"));
+}
+
+void CityWindowTest::zoneTypedOverAPick_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("UTC") << "UTC";
+    QTest::newRow("Europe/London") << "Europe/London";
+}
+
+// "Paris" picked, then only "Fuseau horaire" typed over: the press computes Paris's sky on the
+// clock typed, and names the point, not Paris. The instants are Paris's of 21/06/2027 in the
+// reference fixture; both clocks hold that whole planetary day within their own 21/06.
+void CityWindowTest::zoneTypedOverAPick() {
+    QFETCH(QString, zone);
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+    typeDate(form4, QStringLiteral("21/06/2027"));
+    QTest::mouseClick(cityField(form4, QStringLiteral("ville")), Qt::LeftButton);
+    typeText(form4, QStringLiteral("Paris"));
+    QTRY_VERIFY(placeList(form4)->isVisible());
+    pressKey(form4, Qt::Key_Return);
+    QCOMPARE(cityField(form4, QStringLiteral("fuseau"))->text(), QStringLiteral("Europe/Paris"));
+
+    fillField(cityField(form4, QStringLiteral("fuseau")), zone);
+    closeOpenList(form4);
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+
+    QCOMPARE(readingProblems(shownCells(form1),
+                             boundaryReadings(QTimeZone(zone.toUtf8()), 1813549615.955,
+                                              1813607868.723, 1813636029.106, 10.0)),
+             QString());
+    QVERIFY2(summaryText(form4).endsWith(QStringLiteral("(%1)").arg(zone)),
+             qPrintable(summaryText(form4)));
+    QVERIFY2(summaryText(form4).startsWith(QStringLiteral("48,85")),
+             qPrintable(summaryText(form4)));
 }
 
 void CityWindowTest::screenReaderFillsAndPresses() {

@@ -104,6 +104,8 @@ private slots:
     void rulerColumnsTakeNoFocus();
     void accessibleCellsExposeTheirTexts();
     void accessibleFixedTexts();
+    void panelPartsNamedForThemselves_data();
+    void panelPartsNamedForThemselves();
     void accessibleRulerColumns_data();
     void accessibleRulerColumns();
 
@@ -692,6 +694,51 @@ void MainWindowTest::accessibleFixedTexts() {
                 QString::number(number));
         }
     }
+}
+
+void MainWindowTest::panelPartsNamedForThemselves_data() {
+    QTest::addColumn<bool>("withTable");
+    QTest::newRow("before any table, the cells empty") << false;
+    QTest::newRow("with a table") << true;
+}
+
+// Qt names a part without a name of its own after the group box it stands in: a screen reader
+// would read "Jour" on the bar, the lines and every empty cell.
+void MainWindowTest::panelPartsNamedForThemselves() {
+    QFETCH(bool, withTable);
+    if (withTable) {
+        QVERIFY(calculate());
+    }
+    orvaline::Form1* form1 = session_.form1();
+    for (const QString& frameName : {QStringLiteral("Frame3"), QStringLiteral("Frame4")}) {
+        QAccessibleInterface* frame =
+            QAccessible::queryAccessibleInterface(panel(form1, frameName));
+        QVERIFY(frame);
+        const QString title = frame->text(QAccessible::Name);
+        QList<QAccessibleInterface*> parts;
+        for (int i = 0; i < frame->childCount(); ++i) {
+            parts.append(frame->child(i));
+        }
+        int emptyCells = 0;
+        while (!parts.isEmpty()) {
+            QAccessibleInterface* part = parts.takeFirst();
+            QVERIFY(part);
+            const QString name = part->text(QAccessible::Name);
+            QVERIFY2(name != title,
+                     qPrintable(part->object()->objectName() + QStringLiteral(": ") + name));
+            if (name == QStringLiteral("heure vide") || name == QStringLiteral("minutes vides")) {
+                ++emptyCells;
+            }
+            for (int i = 0; i < part->childCount(); ++i) {
+                parts.append(part->child(i));
+            }
+        }
+        QCOMPARE(emptyCells, withTable ? 0 : 26);
+    }
+    auto* bar =
+        panel(form1, QStringLiteral("Frame4"))->findChild<QFrame*>(QStringLiteral("Frame2"));
+    QVERIFY(bar);
+    QCOMPARE(accessibleName(bar), QStringLiteral("Barre de la nuit"));
 }
 
 void MainWindowTest::accessibleRulerColumns_data() {

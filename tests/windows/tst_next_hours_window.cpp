@@ -163,6 +163,8 @@ private slots:
     void refusals_data();
     void refusals();
     void fromTheRunningHour();
+    void todayFromThePresent();
+    void enterChoosesTheFirstAtOnce();
     void moonSectionInstant_data();
     void moonSectionInstant();
     void moonTextsNamed();
@@ -328,7 +330,7 @@ void NextHoursWindowTest::searchAndDoubleClick() {
     QCOMPARE(chosenRuler->accessibleDescription(), QStringLiteral("heure choisie"));
     QVERIFY2(summaryText(form4).contains(QStringLiteral("vendredi 01/01/2027 : lever 8 h 44")),
              qPrintable(summaryText(form4)));
-    // The list and the start of the search stay as they were, for another choice.
+    // The list stays as it was, for another choice; the date is the chosen hour's day.
     QCOMPARE(entries(list), found);
     QCOMPARE(dateField(form4)->date(), QDate(2027, 1, 1));
 }
@@ -389,6 +391,9 @@ void NextHoursWindowTest::keyboardAlone() {
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Mardi"));
     QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(7), QStringLiteral("Mars"));
     QVERIFY(summaryText(form4).contains(QStringLiteral("mardi 05/01/2027")));
+    // The date field shows the chosen hour's day, as the table and the summary do.
+    QCOMPARE(form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->text(),
+             QStringLiteral("05/01/2027"));
     // The entry's times are the marked row's boundaries.
     const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3, 3);
     QCOMPARE(entry, QStringLiteral("%1 \u2013 %2")
@@ -515,6 +520,57 @@ void NextHoursWindowTest::fromTheRunningHour() {
     // The chosen hour is marked, not the one that runs now (vendredi's 8th night hour).
     QCOMPARE(markedRow(form1), QStringLiteral("Nuit 9"));
     QVERIFY(!form1->hourFollower()->followsNow());
+}
+
+// At 2:50 on dimanche 03/01/2027 in Paris, samedi 02/01's night still runs, and its 3rd hour
+// (19 h 4x) is over: "Chercher" on that day lists only Saturne's 10th night hour, still to come.
+void NextHoursWindowTest::todayFromThePresent() {
+    orvaline::Form1* form1 = session_.form1();
+    form1->hourFollower()->setClock(std::make_shared<FixedClock>(
+        QDateTime(QDate(2027, 1, 3), QTime(2, 50), QTimeZone(paris.toUtf8()))));
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("02/01/2027"));
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("Saturne")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+
+    const QStringList found = entries(control<QListWidget>(form4, "trouvees"));
+    QStringList kinds;
+    for (const QString& entry : found) {
+        kinds.append(entry.section(QStringLiteral(" \u00b7 "), 0, 2));
+    }
+    QCOMPARE(kinds, QStringList{"samedi 02/01/2027 \u00b7 nuit \u00b7 10e heure"});
+    QVERIFY(found.value(0).contains(QStringLiteral(" \u00b7 dimanche 03/01 ")));
+}
+
+// A second search, once the first one's entry was chosen: its own first entry is the current
+// one, so that Enter on the list chooses it at once.
+void NextHoursWindowTest::enterChoosesTheFirstAtOnce() {
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("01/01/2027"));
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("V\u00e9nus")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+    auto* list = control<QListWidget>(form4, "trouvees");
+    // Scrolled into view first, as a user scrolls to an entry below the list's fold.
+    list->scrollToItem(list->item(3));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       list->visualItemRect(list->item(3)).center());
+    QCOMPARE(markedRow(form1), QStringLiteral("Nuit 9"));
+
+    // Mars on its day from 01/01: mardi 05/01's first day hour comes first.
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("Mars")));
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+    QCOMPARE(list->currentRow(), 0);
+    pressKey(form4, Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("trouvees"));
+    pressKey(form4, Qt::Key_Return);
+    QCOMPARE(markedRow(form1), QStringLiteral("Jour 0"));
+    QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Mardi"));
 }
 
 // The instant the "Lune" section is for, in each of its cases: the sunrise of the day computed,

@@ -2,12 +2,15 @@
 // a message that says why, and hands an accepted table over to whoever shows it.
 #include "city/form4.h"
 
+#include "city/hour_actions.h"
 #include "city/moon_section.h"
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
-#include "city/place_list_model.h"
+#include "city/print_row.h"
+#include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
+#include "list/place_list_model.h"
 #include "moon/moon_view.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
@@ -45,11 +48,11 @@ namespace orvaline {
 namespace {
 
 constexpr int listLength = 10;
-// Room kept for the summary before any press; a day's summary and its running hour take more.
-constexpr int summaryLines = 1;
-// The lines the wrapped texts gain once laid out and filled: the summary two, each of the Moon's
-// four one, the Moon's note five.
-constexpr int grownLines = 11;
+// Room kept for the summary of a day before any press; the running hour may take a line more.
+constexpr int summaryLines = 2;
+// The lines the wrapped texts gain once filled: the summary one more with the running hour, of
+// the Moon's four texts each one more, less what the taller page leaves spare on the Moon's.
+constexpr int grownLines = 5;
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
 // field with what stands beside it).
@@ -175,6 +178,14 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     sections_->tabBar()->setAccessibleName(QStringLiteral("Sections"));
     connect(sections_, &QTabWidget::currentChanged, this, &Form4::showMoonNow);
     column->addWidget(sections_, 1);
+    // The alerts are aimed again whenever the follower's watch tells of a set clock or a resume.
+    connect(follower_->clockChangeWatch(), &ClockChangeWatch::changed, nextHours_->actions(),
+            &HourActions::clockChanged);
+    // Below the search, so that Tab still goes from the summary into it.
+    printRow_ = new PrintRow(this);
+    connect(printRow_, &PrintRow::previewAsked, this, &Form4::Command5_Click);
+    connect(printRow_, &PrintRow::pdfAsked, this, &Form4::Command6_Click);
+    column->addWidget(printRow_);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -331,17 +342,43 @@ void Form4::showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& 
 void Form4::Command3_Click() {
     // While "Maintenant" is followed the search starts at the present, with the hour that runs.
     const bool fromPresent = follower_ && follower_->followsNow();
+    const QDateTime now = follower_ ? follower_->now() : QDateTime::currentDateTimeUtc();
     const SearchRequest request =
-        readSearchRequest(placeFields(), dateJour->text(), fromPresent, *places_);
+        readSearchRequest(placeFields(), dateJour->text(), fromPresent, now, *places_);
     showPlaceRead(request.place);
     if (!request.refusal.isEmpty()) {
         showErrorBox(this, request.refusal);
         return;
     }
-    if (fromPresent) {
-        nextHours_->search(request.place.computed(), QDate(), follower_->now());
-    } else {
-        nextHours_->search(request.place.computed(), request.firstDay, std::nullopt);
+    nextHours_->search(request.place.computed(), request.firstDay, request.from);
+}
+
+std::optional<ComputedPlace> Form4::printedPlace(QDate& first) {
+    // Read as "Chercher" reads them; the pages begin with the date's whole day, whatever its hours
+    // already over.
+    const QDateTime now = follower_ ? follower_->now() : QDateTime::currentDateTimeUtc();
+    const SearchRequest request =
+        readSearchRequest(placeFields(), dateJour->text(), false, now, *places_);
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
+        return std::nullopt;
+    }
+    first = request.firstDay;
+    return request.place.computed();
+}
+
+void Form4::Command5_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->preview(*place, first);
+    }
+}
+
+void Form4::Command6_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->savePdf(*place, first);
     }
 }
 

@@ -23,7 +23,7 @@ namespace orvaline {
 namespace {
 
 // Rows of entries the list shows without scrolling.
-constexpr int visibleEntries = 3;
+constexpr int visibleEntries = 4;
 
 // An entry whose text is written when first asked for, to be shown or read out: a year holds
 // over a thousand entries, of which the list shows a few.
@@ -76,6 +76,13 @@ QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption
     form->addRow(labelFor(box, labelName), box);
     return box;
 }
+
+// A list that asks for the rows it shows without scrolling, not for Qt's default height, so that
+// the window stays short enough to stand beside the main one.
+class EntryList : public QListWidget {
+public:
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
+};
 
 } // namespace
 
@@ -133,7 +140,7 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     compte->setTextFormat(Qt::PlainText);
     compte->setWordWrap(true);
 
-    trouvees = new QListWidget;
+    trouvees = new EntryList;
     trouvees->setObjectName(QStringLiteral("trouvees"));
     trouvees->setAccessibleName(QStringLiteral("Heures trouv\u00e9es"));
     // Entries differ in their lines once wrapped; laid out a batch at a time, a year's list
@@ -214,8 +221,7 @@ void NextHoursSection::choose(const QModelIndex& entry) {
         return;
     }
     const FoundHour& hour = found_[entry.row()];
-    // The table the hour was found in, computed again: the same function gives the same cells.
-    const SkyHourTable sky = computeSkyHourTable(place_.where, place_.zone, hour.day);
+    const SkyHourTable sky = tableOfFoundHour(place_.where, place_.zone, hour);
     emit hourChosen(sky, place_, hour.day, hour.tableHour());
 }
 

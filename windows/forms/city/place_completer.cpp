@@ -5,7 +5,8 @@
 // field shows.
 #include "city/place_completer.h"
 
-#include "city/place_list_model.h"
+#include "list/place_list_model.h"
+#include "widgets/static_text_delegate.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -26,9 +27,12 @@ PlaceCompleter::PlaceCompleter(PlaceListModel* places, QObject* parent)
     // Every row is one line: the list need not measure each one anew at every keystroke.
     if (auto* list = qobject_cast<QListView*>(popup())) {
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new StaticTextDelegate(list));
     }
     connect(popup()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &PlaceCompleter::showCurrentAsHighlighted);
+    connect(popup()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PlaceCompleter::tellHighlighted);
 }
 
 QString PlaceCompleter::pathFromIndex(const QModelIndex& index) const {
@@ -38,6 +42,11 @@ QString PlaceCompleter::pathFromIndex(const QModelIndex& index) const {
 // With no entry marked, QCompleter would take Enter only to close the list: the field gets it,
 // and the window computes (and refuses) the text as typed, as the button would.
 bool PlaceCompleter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == popup()) {
+        tellHighlighted(popup()->currentIndex());
+    } else if (event->type() == QEvent::Hide && watched == popup()) {
+        tellHighlighted(QModelIndex());
+    }
     // Asked first: popup() makes the list when there is none, which sends events here.
     if (event->type() == QEvent::KeyPress && watched == popup() && widget() &&
         !popup()->currentIndex().isValid()) {
@@ -49,6 +58,22 @@ bool PlaceCompleter::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QCompleter::eventFilter(watched, event);
+}
+
+// The list is a window of its own that never takes the focus: a screen reader, which follows the
+// focus, would hear nothing of it. The field that keeps the focus describes the entry marked
+// there while the list is open, and the change of description is told to the screen reader.
+void PlaceCompleter::tellHighlighted(const QModelIndex& current) {
+    QWidget* field = widget();
+    if (!field) {
+        return;
+    }
+    const QString told = current.isValid() && popup()->isVisible()
+                             ? current.data(Qt::DisplayRole).toString()
+                             : QString();
+    if (field->accessibleDescription() != told) {
+        field->setAccessibleDescription(told);
+    }
 }
 
 // The entry the completer marks is current without being selected, which no style shows. It is

@@ -1,6 +1,7 @@
 // The list under "Ville": the places the index found, in its order, the first of them marked so
 // that Enter takes the place the button would take, unless the user moved with the arrows; or,
 // for a name no place fits, the closest names, none marked, so that Enter presses the button.
+// While it is open, the field's accessible description is the entry marked, for a screen reader.
 #pragma once
 
 #include <QCompleter>
@@ -25,6 +26,7 @@ protected:
 
 private:
     void showCurrentAsHighlighted(const QModelIndex& current);
+    void tellHighlighted(const QModelIndex& current);
 };
 
 } // namespace orvaline

@@ -37,6 +37,10 @@ struct SideTraits {
     int headerIndex;         // index of this panel's member of each header pair Label25..Label27
     int firstSeparatorIndex; // first index of this panel's "h" labels in the group Label28
     QString rulerAccessibleName;
+    // What a screen reader calls the bar and the lines: without a name of their own, Qt would
+    // give them the panel's title, and so would it every empty cell.
+    QString barAccessibleName;
+    QString linesAccessibleName;
 };
 
 SideTraits traitsOf(PanelSide side) {
@@ -47,7 +51,9 @@ SideTraits traitsOf(PanelSide side) {
                 13,
                 0,
                 0,
-                QStringLiteral("Planètes des heures du jour")};
+                QStringLiteral("Planètes des heures du jour"),
+                QStringLiteral("Barre du jour"),
+                QStringLiteral("Traits des heures du jour")};
     }
     return {QStringLiteral("Nuit"),
             QColor(0, 0, 0),
@@ -55,7 +61,9 @@ SideTraits traitsOf(PanelSide side) {
             1,
             1,
             boundariesPerSide,
-            QStringLiteral("Planètes des heures de la nuit")};
+            QStringLiteral("Planètes des heures de la nuit"),
+            QStringLiteral("Barre de la nuit"),
+            QStringLiteral("Traits des heures de la nuit")};
 }
 
 // The name after "h" and "m" of the cells of a slot.
@@ -69,10 +77,27 @@ QString cellSuffix(const SideTraits& traits, int slot) {
     return QString::number(traits.firstHourNumber + slot);
 }
 
-QLabel* addCell(QWidget* parent, const QString& name, const QRect& box) {
+// An empty cell's accessible name says what it is; a filled one is read by its text.
+const QString& emptyHourCellName() {
+    static const QString name = QStringLiteral("heure vide");
+    return name;
+}
+
+const QString& emptyMinuteCellName() {
+    static const QString name = QStringLiteral("minutes vides");
+    return name;
+}
+
+void showCellText(QLabel* cell, const QString& text, const QString& emptyName) {
+    cell->setText(text);
+    cell->setAccessibleName(text.isEmpty() ? emptyName : QString());
+}
+
+QLabel* addCell(QWidget* parent, const QString& name, const QRect& box, const QString& emptyName) {
     auto* cell = new BoundaryCell(parent);
     cell->setObjectName(name);
     cell->setGeometry(box);
+    cell->setAccessibleName(emptyName);
     return cell;
 }
 
@@ -131,8 +156,6 @@ protected:
         const int half = arrowHeight() / 2;
         const int bar = px(barWidth);
         painter.fillRect(QRect(0, half, bar, height() - half), afterMidnightColour());
-        // A line of the window's own weight where the bar changes, as the boundaries have.
-        painter.fillRect(QRect(0, half, width(), 1), afterMidnightColour());
         QPolygon arrow;
         arrow << QPoint(bar, 0) << QPoint(width(), half) << QPoint(bar, 2 * half);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -184,6 +207,7 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     barPalette.setColor(QPalette::Window, traits.barColour);
     bar->setPalette(barPalette);
     bar->setGeometry(twipsRect(barLeft, firstLine, barWidth, barHeight));
+    bar->setAccessibleName(traits.barAccessibleName);
 
     for (int row = 0; row < RulerColumn::rowCount; ++row) {
         const int number = traits.firstHourNumber + row;
@@ -194,6 +218,7 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
 
     // Over the bar and the hour numbers, under the cells, as the lines' own widgets stood.
     auto* lines = new BoundaryLines(this);
+    lines->setAccessibleName(traits.linesAccessibleName);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         addLine(lines, 240, 960, line);
@@ -202,13 +227,13 @@ HourPanel::HourPanel(const HourPanelLayout& layout, QWidget* parent) : QGroupBox
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
         const int line = firstLine + rowPitch * slot;
         const int cellTop = line - 120;
-        hourCells_[slot] =
-            addCell(this, hourCellName(layout.side, slot), twipsRect(960, cellTop, 375, 255));
+        hourCells_[slot] = addCell(this, hourCellName(layout.side, slot),
+                                   twipsRect(960, cellTop, 375, 255), emptyHourCellName());
         separators_[slot] =
             addLabel(this, QStringLiteral("Label28(%1)").arg(traits.firstSeparatorIndex + slot),
                      QStringLiteral("h"), twipsRect(1320, cellTop, 135, 255));
-        minuteCells_[slot] =
-            addCell(this, minuteCellName(layout.side, slot), twipsRect(1440, cellTop, 375, 255));
+        minuteCells_[slot] = addCell(this, minuteCellName(layout.side, slot),
+                                     twipsRect(1440, cellTop, 375, 255), emptyMinuteCellName());
     }
 
     rulerColumn_ = new RulerColumn(traits.rulerAccessibleName,
@@ -221,8 +246,10 @@ void HourPanel::showBoundaries(const std::array<HourBoundary, boundariesPerSide>
                                Planet firstRuler) {
     rulerColumn_->showRulers(firstRuler);
     for (int slot = 0; slot < boundariesPerSide; ++slot) {
-        hourCells_[slot]->setText(toQString(boundaries[slot].hour.displayText()));
-        minuteCells_[slot]->setText(toQString(boundaries[slot].minute.displayText()));
+        showCellText(hourCells_[slot], toQString(boundaries[slot].hour.displayText()),
+                     emptyHourCellName());
+        showCellText(minuteCells_[slot], toQString(boundaries[slot].minute.displayText()),
+                     emptyMinuteCellName());
     }
 }
 

@@ -1,6 +1,6 @@
 // Each entry shows the name, then region and country, so that homonyms differ; the same text
 // goes into "Ville" when the entry is picked.
-#include "city/place_list_model.h"
+#include "list/place_list_model.h"
 
 #include "list/place.h"
 

@@ -30,6 +30,7 @@ struct Site {
 const Site paris{{48.8534, 2.3488}, "Europe/Paris"};
 const Site rovaniemi{{66.5, 25.7167}, "Europe/Helsinki"};
 const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
+const Site southPole{{-90.0, 0.0}, "Antarctica/McMurdo"};
 const Site vorkuta{{67.4974, 64.0603}, "Europe/Moscow"};
 
 QDateTime utc(double seconds) {
@@ -69,6 +70,8 @@ private slots:
     void boundsMeetToTheMillisecond();
     void startsShowAsTheTableCells_data();
     void startsShowAsTheTableCells();
+    void sameSunriseFoundTwice_data();
+    void sameSunriseFoundTwice();
     void endText_data();
     void endText();
 };
@@ -162,6 +165,26 @@ void TestRunningHour::runningHour_data() {
     QTest::newRow("polar night's last morning: try again at the first sunrise")
         << tromso << 1800000000.0 << false << QDate(2027, 1, 15) << -1 << QString() << unchecked
         << unchecked << 1800009316.050;
+    // The South Pole keeps New Zealand's clock and has no table for months: the next try is at
+    // the next local midnight (zdump), even across a clock change, never at once.
+    // 2027-06-21 0:00 UT is 12:00 NZST: midnight at 12:00 UT.
+    QTest::newRow("South Pole, polar night: at the next midnight")
+        << southPole << 1813536000.0 << false << QDate(2027, 6, 21) << -1 << QString() << unchecked
+        << unchecked << 1813579200.0;
+    // 2027-04-03 10:30 UT is 23:30 NZDT: midnight at 11:00 UT, on summer time still.
+    QTest::newRow("South Pole, half an hour before the night the clock goes back")
+        << southPole << 1806748200.0 << false << QDate(2027, 4, 3) << -1 << QString() << unchecked
+        << unchecked << 1806750000.0;
+    // 2027-04-03 12:00 UT is 1:00 NZDT on the 4th; the clock goes back at 14:00 UT, and the 5th
+    // begins at 0:00 NZST, 12:00 UT on the 4th.
+    QTest::newRow("South Pole, the day the clock goes back")
+        << southPole << 1806753600.0 << false << QDate(2027, 4, 4) << -1 << QString() << unchecked
+        << unchecked << 1806840000.0;
+    // 2027-12-20 12:00 UT is 1:00 NZDT on the 21st, in the polar day: the 22nd begins at 11:00
+    // UT on the 21st.
+    QTest::newRow("South Pole, polar day")
+        << southPole << 1829304000.0 << false << QDate(2027, 12, 21) << -1 << QString() << unchecked
+        << unchecked << 1829386800.0;
     QTest::newRow("the first day after the polar night")
         << tromso << 1800009316.050 + 60 << true << QDate(2027, 1, 15) << 0 << QString()
         << 1800009316.050 << unchecked << unchecked;
@@ -275,6 +298,45 @@ void TestRunningHour::startsShowAsTheTableCells() {
         QCOMPARE(shown->hour.numericValue(), cell.hour.numericValue());
         QCOMPARE(shown->minute.numericValue(), cell.minute.numericValue());
     }
+}
+
+void TestRunningHour::sameSunriseFoundTwice_data() {
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<QDate>("first"); // a month of days from this one
+    QTest::newRow("Paris, January 2027") << paris << QDate(2027, 1, 1);
+    QTest::newRow("Troms\u00f8, November 2027") << tromso << QDate(2027, 11, 1);
+}
+
+// A day's sunrise, found as its first event, may come a millisecond or so after the same rising
+// found as the day before's last. Between the two no planetary day would hold the instant: it is
+// the new day's first hour. Which days of a month do so depends on the last bits of the
+// arithmetic, so every such day of the month is checked, and there must be some.
+void TestRunningHour::sameSunriseFoundTwice() {
+    QFETCH(Site, site);
+    QFETCH(QDate, first);
+    const QTimeZone zone(site.zoneId);
+    int checked = 0;
+    orvaline::SkyHourTable before = orvaline::computeSkyHourTable(site.where, zone, first);
+    for (QDate date = first.addDays(1); date <= first.addDays(30); date = date.addDays(1)) {
+        const orvaline::SkyHourTable today = orvaline::computeSkyHourTable(site.where, zone, date);
+        const bool bothFound = before.verdict == orvaline::SunDayVerdict::Found &&
+                               today.verdict == orvaline::SunDayVerdict::Found;
+        const qint64 ended = std::llround(before.boundaryInstants[24] * 1000.0);
+        const qint64 begins = std::llround(today.boundaryInstants[0] * 1000.0);
+        before = today;
+        if (!bothFound || ended >= begins) {
+            continue;
+        }
+        QVERIFY2(begins - ended < 1000, qPrintable(QString::number(begins - ended)));
+        const RunningHour running = orvaline::findRunningHour(
+            site.where, zone, QDateTime::fromMSecsSinceEpoch(ended, QTimeZone::utc()));
+        QVERIFY2(running.found, qPrintable(date.toString(Qt::ISODate)));
+        QCOMPARE(running.date, date);
+        QCOMPARE(running.hour, 0);
+        QCOMPARE(running.start.toMSecsSinceEpoch(), begins);
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 void TestRunningHour::endText_data() {

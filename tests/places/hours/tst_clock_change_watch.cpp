@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <poll.h>
 
@@ -73,6 +74,8 @@ void TestClockChangeWatch::notices() {
     QFETCH(QString, told);
     QFETCH(int, changes);
     ClockChangeWatch watch;
+    auto* settle = watch.findChild<QTimer*>(QStringLiteral("settle"));
+    QVERIFY(settle);
     QSignalSpy changed(&watch, &ClockChangeWatch::changed);
     for (const QChar what : told) {
         if (what == QLatin1Char('s')) {
@@ -82,10 +85,10 @@ void TestClockChangeWatch::notices() {
         } else if (what == QLatin1Char('w')) {
             watch.sleepAnnounced(false);
         } else {
-            QTest::qWait(ClockChangeWatch::settleMs + 150);
+            QTRY_VERIFY_WITH_TIMEOUT(!settle->isActive(), 5000);
         }
     }
-    QTest::qWait(ClockChangeWatch::settleMs + 150);
+    QTRY_VERIFY_WITH_TIMEOUT(!settle->isActive(), 5000);
     QCOMPARE(changed.count(), changes);
 }
 

@@ -568,6 +568,12 @@ private slots:
         QTest::newRow("two homonyms, both") << "Saint Denys"
                                             << QStringList{"Saint-Denis — La Réunion, France",
                                                            "Saint-Denis — Île-de-France, France"};
+        QTest::newRow("a slip in a name narrowed by its department")
+            << "Montpelier Hérault" << QStringList{"Montpellier — Occitanie, France"};
+        QTest::newRow("a slip in a name narrowed by its department: not the more populous Vienne")
+            << "Vienn Isère" << QStringList{"Vienne — Auvergne-Rhône-Alpes, France"};
+        QTest::newRow("a slip in a name, then a word that narrows nothing")
+            << "Montpelier xyz" << QStringList{};
         QTest::newRow("nothing close") << "Xqzwvkj" << QStringList{};
         QTest::newRow("empty") << "" << QStringList{};
         QTest::newRow("too long for any place") << QString(201, u'a') << QStringList{};

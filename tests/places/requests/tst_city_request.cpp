@@ -72,6 +72,10 @@ const QString badLatitude = QStringLiteral(
     "La latitude doit \u00eatre un nombre de degr\u00e9s entre -90 et 90, par exemple 48,85.");
 const QString badLongitude = QStringLiteral(
     "La longitude doit \u00eatre un nombre de degr\u00e9s entre -180 et 180, par exemple 2,35.");
+QDateTime searchNow() {
+    return {QDate(2027, 1, 3), QTime(2, 50), QTimeZone("Europe/Paris")};
+}
+
 const QString dateRange =
     QStringLiteral("La date doit \u00eatre comprise entre le 01/01/1900 et le 31/12/2100.");
 
@@ -140,6 +144,12 @@ void TestCityRequest::accepted_data() {
         << "21/06/2027"
         << "Lyon" << QString::fromUtf8("45\u00b0 N, 5\u00b0 E") << QByteArray("Europe/Zurich")
         << 45.0 << 5.0 << midsummer << false;
+    // The zone alone typed over the pick: the place's point on that clock, no longer its name.
+    QTest::newRow("picked town, only its zone then edited")
+        << "=" << none << none << "UTC"
+        << "21/06/2027"
+        << "Paris" << QString::fromUtf8("48,85341\u00b0 N, 2,3488\u00b0 E") << QByteArray("UTC")
+        << 48.85 << 2.35 << midsummer << false;
     // The letters follow each coordinate's own sign, never the other's.
     QTest::newRow("southern and eastern point")
         << none << "-33,87"
@@ -353,41 +363,56 @@ void TestCityRequest::offeredZoneReadWithoutTheCatalogue() {
 }
 
 // "Chercher" reads the place as "Calculer" does, and the date only when the search does not
-// begin at the present; a day without a table is searched, not refused.
+// begin at the present; a day without a table is searched, not refused; the planetary day
+// running now is searched from now on. Now is dimanche 03/01/2027 at 2:50 in Lyon: the night of
+// samedi 02/01 still runs, until the Sun rises at 8:23.
 void TestCityRequest::searched_data() {
     addFieldColumns();
     QTest::addColumn<bool>("fromPresent");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QDate>("firstDay");
+    QTest::addColumn<bool>("fromNow");
     const QString none;
     const QString accepted;
 
     QTest::newRow("town and date") << "Lyon" << none << none << none << "21/06/2027" << none
-                                   << false << accepted << QDate(2027, 6, 21);
+                                   << false << accepted << QDate(2027, 6, 21) << false;
     QTest::newRow("place refused before the date")
         << "Xyzzyq" << none << none << none << "21-06-2027" << none << false << noPlaceForXyz
-        << QDate();
+        << QDate() << false;
     QTest::newRow("place refused from the present too")
         << "Xyzzyq" << none << none << none << "21/06/2027" << none << true << noPlaceForXyz
-        << QDate();
+        << QDate() << false;
     QTest::newRow("from the present the date is not read")
-        << "Lyon" << none << none << none << "21-06-2027" << none << true << accepted << QDate();
+        << "Lyon" << none << none << none << "21-06-2027" << none << true << accepted << QDate()
+        << true;
     QTest::newRow("date unreadable")
         << "Lyon" << none << none << none << "21-06-2027" << none << false
-        << unreadableDate(QStringLiteral("21-06-2027")) << QDate();
+        << unreadableDate(QStringLiteral("21-06-2027")) << QDate() << false;
     QTest::newRow("31 April") << "Lyon" << none << none << none << "31/04/2027" << none << false
-                              << "Le 31/04/2027 n'existe pas." << QDate();
-    QTest::newRow("the day after 2100")
-        << "Lyon" << none << none << none << "01/01/2101" << none << false << dateRange << QDate();
+                              << "Le 31/04/2027 n'existe pas." << QDate() << false;
+    QTest::newRow("the day after 2100") << "Lyon" << none << none << none << "01/01/2101" << none
+                                        << false << dateRange << QDate() << false;
     QTest::newRow("a date the zone skipped")
         << none << "-13,83"
         << "-171,76"
         << "Pacific/Apia"
         << "30/12/2011" << none << false
-        << "Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia." << QDate();
+        << "Le 30/12/2011 n'existe pas dans le fuseau horaire Pacific/Apia." << QDate() << false;
     QTest::newRow("polar night is searched, not refused")
         << QString::fromUtf8("Troms\u00f8") << none << none << none << "21/12/2027" << none << false
-        << accepted << QDate(2027, 12, 21);
+        << accepted << QDate(2027, 12, 21) << false;
+    // 02/01 is the planetary day running now: its hours over by 2:50 are not listed.
+    QTest::newRow("today's planetary day, from now")
+        << "Lyon" << none << none << none << "02/01/2027" << none << false << accepted
+        << QDate(2027, 1, 2) << true;
+    // Today's calendar date, whose planetary day begins at its sunrise, after now.
+    QTest::newRow("today's date, before its sunrise")
+        << "Lyon" << none << none << none << "03/01/2027" << none << false << accepted
+        << QDate(2027, 1, 3) << false;
+    QTest::newRow("the day before, as typed")
+        << "Lyon" << none << none << none << "01/01/2027" << none << false << accepted
+        << QDate(2027, 1, 1) << false;
 }
 
 void TestCityRequest::searched() {
@@ -395,9 +420,12 @@ void TestCityRequest::searched() {
     QFETCH(bool, fromPresent);
     QFETCH(QString, message);
     QFETCH(QDate, firstDay);
-    const SearchRequest request = readSearchRequest(fieldsOfRow(), date, fromPresent, index());
+    QFETCH(bool, fromNow);
+    const SearchRequest request =
+        readSearchRequest(fieldsOfRow(), date, fromPresent, searchNow(), index());
     QCOMPARE(request.refusal, message);
     QCOMPARE(request.firstDay, firstDay);
+    QCOMPARE(request.from, fromNow ? std::optional<QDateTime>(searchNow()) : std::nullopt);
     if (message.isEmpty()) {
         QVERIFY(request.place.zone.isValid());
     }
