@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace orvaline {
 
@@ -46,6 +47,29 @@ int spanDays(SearchSpan span, QDate first) {
         break;
     }
     return static_cast<int>(first.daysTo(first.addYears(1)));
+}
+
+// The wanted hours of one table that are not over by `since` (whole milliseconds).
+void appendHours(QList<FoundHour>& found, const SkyHourTable& sky, const HourSet& hours,
+                 qint64 since, bool secondOfDate) {
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        if (!hours[static_cast<std::size_t>(hour)]) {
+            continue;
+        }
+        if (std::llround(sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] * 1000.0) <=
+            since) {
+            continue; // over before the start
+        }
+        const bool night = isNightHour(hour);
+        const int ordinal = hourOrdinal(hour);
+        const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
+        const auto k = static_cast<std::size_t>(ordinal - 1);
+        const auto at = static_cast<std::size_t>(hour);
+        found.append(FoundHour{sky.date, sky.table.weekday, night, ordinal, boundaries[k],
+                               boundaries[k + 1], sky.boundaryDates[at], sky.boundaryDates[at + 1],
+                               sky.boundaryInstants[at], sky.boundaryInstants[at + 1],
+                               secondOfDate});
+    }
 }
 
 } // namespace
@@ -94,26 +118,26 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             ++result.daysWithoutTable;
             continue;
         }
-        for (int hour = 0; hour < hoursPerDay; ++hour) {
-            if (!hours[static_cast<std::size_t>(hour)]) {
-                continue;
-            }
-            if (std::llround(sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] * 1000.0) <=
-                since) {
-                continue; // over before the start
-            }
-            const bool night = isNightHour(hour);
-            const int ordinal = hourOrdinal(hour);
-            const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
-            const auto k = static_cast<std::size_t>(ordinal - 1);
-            const auto at = static_cast<std::size_t>(hour);
-            result.hours.append(FoundHour{day, weekday, night, ordinal, boundaries[k],
-                                          boundaries[k + 1], sky.boundaryDates[at],
-                                          sky.boundaryDates[at + 1], sky.boundaryInstants[at],
-                                          sky.boundaryInstants[at + 1]});
+        appendHours(result.hours, sky, hours, since, false);
+        // Where the Sun rises again before the date ends, the planetary day begun there bears
+        // the same date and lies before the next date's first sunrise.
+        if (const std::optional<SkyHourTable> second =
+                secondSkyHourTable(request.where, request.zone, sky);
+            second && second->verdict == SunDayVerdict::Found) {
+            appendHours(result.hours, *second, hours, since, true);
         }
     }
     return result;
+}
+
+SkyHourTable tableOfFoundHour(GeoPosition where, const QTimeZone& zone, const FoundHour& hour) {
+    SkyHourTable sky = computeSkyHourTable(where, zone, hour.day);
+    if (hour.secondOfDate) {
+        if (std::optional<SkyHourTable> second = secondSkyHourTable(where, zone, sky)) {
+            return *second;
+        }
+    }
+    return sky;
 }
 
 } // namespace orvaline

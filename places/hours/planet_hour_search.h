@@ -2,6 +2,7 @@
 // night or both, on any day or only on the day named after it.
 #pragma once
 
+#include "hours/sky_hour_table.h"
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planet.h"
@@ -52,6 +53,8 @@ struct FoundHour {
     // an alert is aimed at.
     double startInstant = 0;
     double endInstant = 0;
+    // From the planetary day begun at the date's second sunrise, where the Sun rises twice on it.
+    bool secondOfDate = false;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
     int tableHour() const { return hourIndex(night, ordinal); }
@@ -70,6 +73,9 @@ struct PlanetHourSearch {
 // hour and the table of its day
 // always agree.
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request);
+
+// The table a found hour was found in, computed again: the same function gives the same cells.
+SkyHourTable tableOfFoundHour(GeoPosition where, const QTimeZone& zone, const FoundHour& hour);
 
 // The weekday named after the planet, whose first hour it rules.
 Weekday planetDay(Planet planet);

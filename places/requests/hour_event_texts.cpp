@@ -6,6 +6,7 @@
 #include "hours/planet_hour_search.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
+#include "requests/moon_texts.h"
 #include "requests/planet_hour_texts.h"
 
 namespace orvaline {
@@ -34,7 +35,9 @@ QString hourInSideText(const FoundHour& hour) {
 }
 
 QString hourSpanText(const FoundHour& hour) {
-    return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
+    return QStringLiteral("de %1 \u00e0 %2")
+        .arg(timeOnDay(hour.start, hour.startDate, hour.day),
+             timeOnDay(hour.end, hour.endDate, hour.startDate));
 }
 
 QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late) {
@@ -52,6 +55,19 @@ QString alertBody(const FoundHour& hour) {
     return QStringLiteral("%1, %2 %3, %4")
         .arg(hourInSideText(hour), weekdayText(hour.weekday), dateText(hour.day),
              hourSpanText(hour));
+}
+
+QString moonAtText(double instant) {
+    const MoonState moon = moonAt(instant);
+    return foundHourMoonText(moon.waxing, moon.sign, instant >= moon.voidInSign.start);
+}
+
+QString moonPhaseAndSignText(double instant) {
+    const MoonState moon = moonAt(instant);
+    return QStringLiteral("%1, \u00e9clair\u00e9e \u00e0 %2 %, en %3")
+        .arg(waxingText(moon.waxing))
+        .arg(moon.illuminatedPercent)
+        .arg(signText(moon.sign));
 }
 
 QString alertsLifeText() {

@@ -90,6 +90,7 @@ private slots:
     void cleanupTestCase();
 
 private:
+    qsizetype fixtureEvents_ = 0;
     QList<double> temperateErrors_;
     QList<double> polarErrors_;
 };
@@ -119,13 +120,18 @@ void TestSunEvents::matchesReference_data() {
         }
         const std::optional<SunDayVerdict> verdict = verdictFromName(f[7]);
         QVERIFY2(verdict, f[7].constData());
+        fixtureEvents_ += events.size();
         QTest::addRow("%s %s", f[0].constData(), f[4].constData())
             << f[1].toDouble() << f[2].toDouble() << f[5].toDouble() << f[6].toDouble() << *verdict
             << events;
     }
 }
 
-// Goal: within 10 s up to 65 deg of latitude, 60 s beyond, the same events found.
+// Goal: within 10 s up to 65 deg of latitude, 60 s beyond, the same events found. The time a
+// disagreement on the Sun's altitude costs grows as the Sun's path flattens along the horizon (a
+// grazing crossing moves by 20 s for an arcsecond), so each error is also bounded as the
+// altitude it amounts to at the Sun's rate there, which no geometry makes loose: the two
+// positions agree within about 2" everywhere.
 void TestSunEvents::matchesReference() {
     QFETCH(double, latitude);
     QFETCH(double, longitude);
@@ -146,6 +152,16 @@ void TestSunEvents::matchesReference() {
         (polar ? polarErrors_ : temperateErrors_).append(error);
         QVERIFY2(error <= tolerance,
                  qPrintable(QStringLiteral("event %1 is %2 s off").arg(i).arg(error)));
+        const double ratePerSecond =
+            std::abs(orvaline::sunAltitudeDegrees({latitude, longitude}, events[i] + 1) -
+                     orvaline::sunAltitudeDegrees({latitude, longitude}, events[i] - 1)) /
+            2;
+        const double arcseconds = error * ratePerSecond * 3600;
+        QVERIFY2(arcseconds <= 3,
+                 qPrintable(QStringLiteral("event %1 is %2 s off, %3\" of altitude")
+                                .arg(i)
+                                .arg(error)
+                                .arg(arcseconds)));
         // The search works on an interpolated Sun; the event must lie on the horizon of the Sun
         // computed afresh at that instant.
         const double altitude = orvaline::sunAltitudeDegrees({latitude, longitude}, found[i]);
@@ -225,7 +241,6 @@ void TestSunEvents::equalParts() {
     }
 }
 
-// The accuracy over the whole fixture, for the README.
 void TestSunEvents::daysOneAfterTheOther_data() {
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("longitude");
@@ -264,14 +279,26 @@ void TestSunEvents::daysOneAfterTheOther() {
     }
 }
 
+// The accuracy over the whole fixture, for the README, and bounds on it a little above what it
+// is, so that a cheaper way of finding the events cannot lose precision unnoticed within the
+// loose tolerance of each day. Beyond 65 deg the worst is Tromsø's grazing sunrise of 26 July
+// 2035 (24 s off for 1.1" of altitude), hence its wider bound.
 void TestSunEvents::cleanupTestCase() {
-    const auto summary = [](const char* band, const QList<double>& errors) {
+    const auto summary = [](const char* band, const QList<double>& errors, double maxBound,
+                            double percentileBound) {
         const double worst = errors.isEmpty() ? 0 : *std::max_element(errors.begin(), errors.end());
+        const double percentile = percentile99(errors);
         qInfo("%s: %lld events, max error %.2f s, 99th percentile %.2f s", band,
-              static_cast<long long>(errors.size()), worst, percentile99(errors));
+              static_cast<long long>(errors.size()), worst, percentile);
+        return worst <= maxBound && percentile <= percentileBound;
     };
-    summary("|latitude| <= 65", temperateErrors_);
-    summary("|latitude| > 65", polarErrors_);
+    const bool temperate = summary("|latitude| <= 65", temperateErrors_, 2, 0.6);
+    const bool polar = summary("|latitude| > 65", polarErrors_, 30, 3);
+    // A run of some rows only says nothing of the whole fixture's percentiles.
+    if (temperateErrors_.size() + polarErrors_.size() == fixtureEvents_) {
+        QVERIFY2(temperate, "up to 65 deg: max above 2 s or 99th percentile above 0.6 s");
+        QVERIFY2(polar, "beyond 65 deg: max above 30 s or 99th percentile above 3 s");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSunEvents)

@@ -527,6 +527,8 @@ void NextHoursWindowTest::enterChoosesTheFirstAtOnce() {
     clickCheckBox(control<QCheckBox>(form4, "seulJour"));
     QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
     auto* list = control<QListWidget>(form4, "trouvees");
+    // Scrolled into view first, as a user scrolls to an entry below the list's fold.
+    list->scrollToItem(list->item(3));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                        list->visualItemRect(list->item(3)).center());
     QCOMPARE(markedRow(form1), QStringLiteral("Nuit 9"));

@@ -2,8 +2,11 @@
 // a message that says why, and hands an accepted table over to whoever shows it.
 #include "city/form4.h"
 
+#include "city/hour_actions.h"
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
+#include "city/print_row.h"
+#include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
 #include "list/place_list_model.h"
@@ -151,7 +154,15 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     nextHours_ = new NextHoursSection(this);
     connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
     connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
+    // The alerts are aimed again whenever the follower's watch tells of a set clock or a resume.
+    connect(follower_->clockChangeWatch(), &ClockChangeWatch::changed, nextHours_->actions(),
+            &HourActions::clockChanged);
     column->addWidget(nextHours_);
+    // Below the search, so that Tab still goes from the summary into it.
+    printRow_ = new PrintRow(this);
+    connect(printRow_, &PrintRow::previewAsked, this, &Form4::Command5_Click);
+    connect(printRow_, &PrintRow::pdfAsked, this, &Form4::Command6_Click);
+    column->addWidget(printRow_);
     column->addWidget(credit);
     ville->setFocus();
 }
@@ -277,6 +288,35 @@ void Form4::Command3_Click() {
         return;
     }
     nextHours_->search(request.place.computed(), request.firstDay, request.from);
+}
+
+std::optional<ComputedPlace> Form4::printedPlace(QDate& first) {
+    // Read as "Chercher" reads them; the pages begin with the date's whole day, whatever its hours
+    // already over.
+    const QDateTime now = follower_ ? follower_->now() : QDateTime::currentDateTimeUtc();
+    const SearchRequest request =
+        readSearchRequest(placeFields(), dateJour->text(), false, now, *places_);
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
+        return std::nullopt;
+    }
+    first = request.firstDay;
+    return request.place.computed();
+}
+
+void Form4::Command5_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->preview(*place, first);
+    }
+}
+
+void Form4::Command6_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->savePdf(*place, first);
+    }
 }
 
 // The chosen hour's day replaces the table, its summary and the date, the hour marked: the

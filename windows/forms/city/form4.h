@@ -24,6 +24,7 @@ class HourFollower;
 class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
+class PrintRow;
 struct CityPlace;
 struct CityPlaceFields;
 struct Place;
@@ -51,6 +52,9 @@ public slots:
     void Command2_Click();
     // "Chercher": a planet's coming hours, from the date's planetary day or the running hour.
     void Command3_Click();
+    // "Imprimer…" and "Enregistrer en PDF…": the week or the month from the date's day.
+    void Command5_Click();
+    void Command6_Click();
 
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
@@ -70,6 +74,8 @@ private:
     CityPlaceFields placeFields() const;
     void showPlaceRead(const CityPlace& place);
     std::optional<CityPlace> readPlace();
+    // The place and the first day of the pages, or the refusal shown.
+    std::optional<ComputedPlace> printedPlace(QDate& first);
     void showRunningHour(bool newDay);
     void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);
 
@@ -92,6 +98,7 @@ private:
     WrappedText* resume = nullptr;
     QLabel* credit = nullptr;
     NextHoursSection* nextHours_ = nullptr;
+    PrintRow* printRow_ = nullptr;
 };
 
 } // namespace orvaline

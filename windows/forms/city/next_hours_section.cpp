@@ -21,7 +21,7 @@ namespace orvaline {
 namespace {
 
 // Rows of entries the list shows without scrolling.
-constexpr int visibleEntries = 8;
+constexpr int visibleEntries = 6;
 
 QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption,
                   const QString& labelName) {
@@ -54,6 +54,13 @@ public:
 private:
     FoundHour hour_;
     mutable QString text_;
+};
+
+// A list that asks for the rows it shows without scrolling, not for Qt's default height, so that
+// the window stays short enough to stand beside the main one.
+class EntryList : public QListWidget {
+public:
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
 };
 
 } // namespace
@@ -93,7 +100,7 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     compte->setTextFormat(Qt::PlainText);
     compte->setWordWrap(true);
 
-    trouvees = new QListWidget;
+    trouvees = new EntryList;
     trouvees->setObjectName(QStringLiteral("trouvees"));
     trouvees->setAccessibleName(QStringLiteral("Heures trouv\u00e9es"));
     trouvees->setUniformItemSizes(true);
@@ -166,8 +173,7 @@ void NextHoursSection::choose(const QModelIndex& entry) {
         return;
     }
     const FoundHour& hour = found_[entry.row()];
-    // The table the hour was found in, computed again: the same function gives the same cells.
-    const SkyHourTable sky = computeSkyHourTable(place_.where, place_.zone, hour.day);
+    const SkyHourTable sky = tableOfFoundHour(place_.where, place_.zone, hour);
     emit hourChosen(sky, place_, hour.day, hour.tableHour());
 }
 
