@@ -148,6 +148,7 @@ private slots:
     void fromTheRunningHour();
     void todayFromThePresent();
     void enterChoosesTheFirstAtOnce();
+    void secondSunriseChosen();
 
 private:
     QWidget* openCity();
@@ -542,6 +543,37 @@ void NextHoursWindowTest::enterChoosesTheFirstAtOnce() {
     pressKey(form4, Qt::Key_Return);
     QCOMPARE(markedRow(form1), QStringLiteral("Jour 0"));
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Mardi"));
+}
+
+// Vorkuta, samedi 22/05/2027: the Sun rises at 0 h 05 and again at 23 h 59, where a second
+// planetary day of the date begins. Saturne's hours of both are listed, and one of the second
+// opens that day's table, not the first's.
+void NextHoursWindowTest::secondSunriseChosen() {
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillPlaceAndDate(form4, QStringLiteral("67,4974"), QStringLiteral("64,0603"),
+                     QStringLiteral("Europe/Moscow"), QStringLiteral("22/05/2027"));
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("Saturne")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+
+    auto* list = control<QListWidget>(form4, "trouvees");
+    const QStringList found = entries(list);
+    QCOMPARE(found.size(), 8);
+    QVERIFY2(found[0].startsWith(QStringLiteral(
+                 "samedi 22/05/2027 \u00b7 jour \u00b7 1re heure \u00b7 0 h 05 \u2013 ")),
+             qPrintable(found[0]));
+    QVERIFY2(found[4].startsWith(QStringLiteral("samedi 22/05/2027 \u00b7 jour \u00b7 1re heure "
+                                                "\u00b7 23 h 59 \u2013 dimanche 23/05 ")),
+             qPrintable(found[4]));
+
+    list->scrollToItem(list->item(4)); // as the wheel would bring it into view
+    const QRect fifth = list->visualItemRect(list->item(4));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, fifth.center());
+    QCOMPARE(markedRow(form1), QStringLiteral("Jour 0"));
+    QCOMPARE(slotShown(form1, false, 0), QStringLiteral("23 59"));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(0), QStringLiteral("Saturne"));
 }
 
 QTEST_MAIN(NextHoursWindowTest)
