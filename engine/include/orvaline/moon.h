@@ -86,8 +86,9 @@ MoonState moonAt(double instant);
 
 // The states at instants asked one after another, as a clock's minutes or the hours of a search
 // ask them: the Moon's track and the windows over which the sign, its void, the mansion and the
-// next phase stay the same are kept from one state to the next. The same states as moonAt's, to
-// some hundredths of a second. Held by its caller; not shared between threads.
+// next phase stay the same are kept from one state to the next. The same states as moonAt's,
+// their instants within some tenths of a second (the Sun is moved along the Earth's orbit from
+// another instant). Held by its caller; not shared between threads.
 class MoonTrack {
 public:
     MoonTrack();
