@@ -6,6 +6,9 @@
 #include "city/hour_actions.h"
 #include "city/print_row.h"
 #include "gui_test_support.h"
+#include "hours/clock_change_watch.h"
+#include "hours/hour_follower.h"
+#include "main/form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,6 +65,7 @@ private slots:
     void exportToAFile_data();
     void exportToAFile();
     void alertsWithoutANotificationService();
+    void aSetClockAimsTheAlertsAgain();
     void printAndSavePdf();
 
 private:
@@ -232,6 +236,32 @@ void HourActionsWindowTest::alertsWithoutANotificationService() {
     QVERIFY(!warn->isChecked());
     QVERIFY(!schedule->isActive());
     QVERIFY(!timer->isActive());
+    box->close();
+}
+
+// The main window's watch tells of a set clock: the alerts are aimed again at once, and the first
+// hour's, whose moments the jump passed while the hour still runs, is given once, late.
+void HourActionsWindowTest::aSetClockAimsTheAlertsAgain() {
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    orvaline::AlertSchedule* schedule = form4->findChild<orvaline::HourActions*>()->alertSchedule();
+    auto clock = std::make_shared<SetClock>();
+    clock->set(fridayMorning);
+    schedule->setClock(clock);
+    QVERIFY(venusFound(QString()) == form4);
+    clickCheckBox(control<QCheckBox>(form4, "avertir"));
+    const QDateTime firstNotice = schedule->nextAlert();
+
+    // Set ahead to 8 h 50 in Paris, within Vénus's first hour (8 h 44 – 9 h 26).
+    clock->set(QDateTime(QDate(2027, 1, 1), QTime(7, 50), QTimeZone::utc()));
+    session_.form1()->hourFollower()->clockChangeWatch()->clockWasSet();
+    QTRY_VERIFY(topLevelNamed(QStringLiteral("alerte")) &&
+                topLevelNamed(QStringLiteral("alerte"))->isVisible());
+    auto* box = qobject_cast<QMessageBox*>(topLevelNamed(QStringLiteral("alerte")));
+    QCOMPARE(box->text(), QStringLiteral("Heure de V\u00e9nus \u00e0 48,8534\u00b0 N, "
+                                         "2,3488\u00b0 E (alerte en retard)"));
+    // Aimed at the next hour's notice now.
+    QVERIFY(schedule->nextAlert() > firstNotice.addSecs(3600));
     box->close();
 }
 
