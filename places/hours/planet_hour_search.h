@@ -3,6 +3,7 @@
 #pragma once
 
 #include "hours/sky_hour_table.h"
+#include "moon/moon_conditions.h"
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planet.h"
@@ -35,6 +36,8 @@ struct PlanetHourRequest {
     bool onlyPlanetDay = false;
     HourSides sides = HourSides::DayAndNight;
     SearchSpan span = SearchSpan::SevenDays;
+    // Each to hold over the whole of an hour for it to be listed.
+    MoonConditions moon;
 };
 
 struct FoundHour {
@@ -55,6 +58,8 @@ struct FoundHour {
     double endInstant = 0;
     // From the planetary day begun at the date's second sunrise, where the Sun rises twice on it.
     bool secondOfDate = false;
+    // The Moon as the hour begins.
+    HourMoon moon;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
     int tableHour() const { return hourIndex(night, ordinal); }

@@ -14,13 +14,17 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QShowEvent;
 class QModelIndex;
 class QPushButton;
+class QTabWidget;
+class QTimeZone;
 
 namespace orvaline {
 
 class DateField;
 class HourFollower;
+class MoonSection;
 class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
@@ -45,6 +49,7 @@ public:
           HourFollower* follower);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void Command1_Click();
@@ -66,6 +71,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPlacesFor(const QString& text);
@@ -77,6 +83,10 @@ private:
     // The place and the first day of the pages, or the refusal shown.
     std::optional<ComputedPlace> printedPlace(QDate& first);
     void showRunningHour(bool newDay);
+    void showMoonNow();
+    int foundHourWidth() const;
+    // The Moon at the sunrise of a planetary day shown, or at the start of its date without one.
+    void showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& zone);
     void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);
 
     std::shared_ptr<const PlaceIndex> places_;
@@ -97,7 +107,9 @@ private:
     QPushButton* Command1 = nullptr;
     WrappedText* resume = nullptr;
     QLabel* credit = nullptr;
+    QTabWidget* sections_ = nullptr;
     NextHoursSection* nextHours_ = nullptr;
+    MoonSection* moon_ = nullptr;
     PrintRow* printRow_ = nullptr;
 };
 

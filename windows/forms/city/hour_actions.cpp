@@ -80,11 +80,17 @@ HourActions::HourActions(QWidget* parent)
     row->addWidget(minutesAvant);
     row->addWidget(minutesLabel);
     row->addStretch(1);
-    row->addWidget(Command4);
+    // A line of its own: beside the alert's controls it would widen the window past the room
+    // beside the main window.
+    auto* exportRow = new QHBoxLayout;
+    exportRow->setContentsMargins(0, 0, 0, 0);
+    exportRow->addWidget(Command4);
+    exportRow->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(row);
     column->addWidget(etatAlertes);
+    column->addLayout(exportRow);
 
     connect(avertir, &QCheckBox::toggled, this, &HourActions::alertsToggled);
     connect(minutesAvant, &QSpinBox::valueChanged, this, &HourActions::restartAlerts);
