@@ -24,7 +24,7 @@ QString ofPlanet(Planet planet);
 QString hourInSideText(const FoundHour& hour);
 
 // "de 8 h 44 à 9 h 26" on the place's clock; a time on another calendar day than the one before
-// it names that day: "de samedi 09/01 4 h 34 à 5 h 49".
+// it names that day: "le samedi 09/01 de 4 h 34 à 5 h 49", "de 23 h 40 au samedi 09/01 à 0 h 55".
 QString hourSpanText(const FoundHour& hour);
 
 // "Lune croissante en Taureau", as a found hour's entry ends, with " · vide de course" when it

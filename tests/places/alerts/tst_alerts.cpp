@@ -260,7 +260,7 @@ void AlertsTest::aNightHourNamesItsCalendarDay() {
     const QList<NotifyCall> calls = wakeAt(tenth.startInstant);
     QCOMPARE(calls.size(), 1);
     QVERIFY2(calls[0].body.startsWith(
-                 QStringLiteral("10e heure de la nuit, vendredi 01/01/2027, de samedi 02/01 ")),
+                 QStringLiteral("10e heure de la nuit, vendredi 01/01/2027, le samedi 02/01 de ")),
              qPrintable(calls[0].body));
 }
 
