@@ -1,0 +1,40 @@
+// The place index compiled into the program: the converter's blob, placed by the assembler on an
+// 8-byte boundary in the read-only data (a Qt resource gives no alignment), and viewed there.
+#include "list/place_index.h"
+
+#include <QDebug>
+
+extern "C" {
+extern const char orvaline_place_index[];
+extern const char orvaline_place_index_end[];
+}
+
+// ORVALINE_PLACE_INDEX_FILE, the converter's output in the build tree, is a string given by CMake.
+asm(".pushsection .rodata\n"
+    ".balign 64\n"
+    ".globl orvaline_place_index\n"
+    ".hidden orvaline_place_index\n"
+    "orvaline_place_index:\n"
+    ".incbin \"" ORVALINE_PLACE_INDEX_FILE "\"\n"
+    ".globl orvaline_place_index_end\n"
+    ".hidden orvaline_place_index_end\n"
+    "orvaline_place_index_end:\n"
+    ".popsection\n");
+
+namespace orvaline {
+
+QString placeIndexRefusal(const QString& why);
+
+PlaceIndex PlaceIndex::loadBuiltIn() {
+    QString error;
+    PlaceIndex index = fromBlob(orvaline_place_index,
+                                qsizetype(orvaline_place_index_end - orvaline_place_index), &error);
+    if (!error.isEmpty()) {
+        qWarning().noquote() << error;
+    }
+    // The blob lies in the program for as long as it runs: a place's texts are used there.
+    index.setTextsLast();
+    return index;
+}
+
+} // namespace orvaline
