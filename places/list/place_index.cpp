@@ -151,9 +151,9 @@ void PlaceIndex::addSpelling(std::uint32_t place, const QStringList& words) {
     const qsizetype longest = longestWord_;
     const WordRef ref = addWord(words.join(u' '));
     longestWord_ = longest; // a word limit of the search, which a whole name is not
-    s.spellings.push_back(
-        {ref.offset, ref.length,
-         letterSet(std::u16string_view(s.words).substr(ref.offset, ref.length)), place});
+    s.spellings.push_back({ref.offset, ref.length,
+                           letterSet(std::u16string_view(s.words).substr(ref.offset, ref.length)),
+                           place});
 }
 
 // Found as any other name, but ranked after the French and GeoNames' names.

@@ -167,24 +167,27 @@ private:
                                                        std::u16string_view prefix) const;
     const Place* placeLabelled(QStringView text) const;
     // For sorting and lookup: the standard comparison is inlined, Qt's is a library call.
-    std::u16string_view wordKey(WordRef word) const { return words_.substr(word.offset, word.length); }
+    std::u16string_view wordKey(WordRef word) const {
+        return words_.substr(word.offset, word.length);
+    }
     QStringView wordText(WordRef word) const { return QStringView(wordKey(word)); }
 
     // Where the index was built in memory (the converter, the suites), the arrays below view
     // these; where it views a blob, they view the blob, and this holds only the places shown.
     std::unique_ptr<Storage> storage_;
     std::span<const PlaceRecord> places_;
-    std::u16string_view strings_;           // every text of a place, back to back
-    std::span<const std::uint32_t> firstName_; // per place, its first NameRef; one past the end last
+    std::u16string_view strings_; // every text of a place, back to back
+    std::span<const std::uint32_t>
+        firstName_; // per place, its first NameRef; one past the end last
     std::span<const NameRef> names_;
     std::span<const WordRef> nameWords_;
-    std::u16string_view words_; // every folded word and every Spelling once, back to back
-    std::span<const Entry> entries_;                // sorted by word
-    std::span<const Qualifiers> qualifiersOf_;      // per place
+    std::u16string_view words_;      // every folded word and every Spelling once, back to back
+    std::span<const Entry> entries_; // sorted by word
+    std::span<const Qualifiers> qualifiersOf_;           // per place
     std::span<const std::uint32_t> qualifierWordCounts_; // per qualifier
-    std::span<const TextRef> qualifierTexts_;       // per qualifier, as the places write it
-    std::span<const Entry> qualifierEntries_;       // sorted by word
-    std::span<const Spelling> spellings_;           // sorted by length
+    std::span<const TextRef> qualifierTexts_;            // per qualifier, as the places write it
+    std::span<const Entry> qualifierEntries_;            // sorted by word
+    std::span<const Spelling> spellings_;                // sorted by length
     std::uint32_t homeCountry_ = noQualifier;
     QString homeCountryName_;
     bool populationOrdered_ = false; // most populous first, as the table holds them

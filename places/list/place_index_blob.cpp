@@ -32,12 +32,10 @@ struct PlaceIndexLayout {
         const auto text = [](std::u16string_view t) {
             return std::pair<const void*, std::size_t>{t.data(), t.size() * sizeof(char16_t)};
         };
-        return {bytes(i.places_),        text(i.strings_),
-                bytes(i.firstName_),     bytes(i.names_),
-                bytes(i.nameWords_),     text(i.words_),
-                bytes(i.entries_),       bytes(i.qualifiersOf_),
-                bytes(i.qualifierWordCounts_), bytes(i.qualifierTexts_),
-                bytes(i.qualifierEntries_),    bytes(i.spellings_)};
+        return {bytes(i.places_),         text(i.strings_),           bytes(i.firstName_),
+                bytes(i.names_),          bytes(i.nameWords_),        text(i.words_),
+                bytes(i.entries_),        bytes(i.qualifiersOf_),     bytes(i.qualifierWordCounts_),
+                bytes(i.qualifierTexts_), bytes(i.qualifierEntries_), bytes(i.spellings_)};
     }
 
     template <typename T>
@@ -161,23 +159,24 @@ struct PlaceIndexLayout {
             }
         }
         const auto* s = header.sections;
-        const bool sized =
-            view(data, s[layout::Places], i.places_) && view(data, s[layout::Strings], i.strings_) &&
-            view(data, s[layout::FirstName], i.firstName_) &&
-            view(data, s[layout::Names], i.names_) &&
-            view(data, s[layout::NameWords], i.nameWords_) &&
-            view(data, s[layout::Words], i.words_) && view(data, s[layout::Entries], i.entries_) &&
-            view(data, s[layout::QualifiersOf], i.qualifiersOf_) &&
-            view(data, s[layout::QualifierWordCounts], i.qualifierWordCounts_) &&
-            view(data, s[layout::QualifierTexts], i.qualifierTexts_) &&
-            view(data, s[layout::QualifierEntries], i.qualifierEntries_) &&
-            view(data, s[layout::Spellings], i.spellings_);
+        const bool sized = view(data, s[layout::Places], i.places_) &&
+                           view(data, s[layout::Strings], i.strings_) &&
+                           view(data, s[layout::FirstName], i.firstName_) &&
+                           view(data, s[layout::Names], i.names_) &&
+                           view(data, s[layout::NameWords], i.nameWords_) &&
+                           view(data, s[layout::Words], i.words_) &&
+                           view(data, s[layout::Entries], i.entries_) &&
+                           view(data, s[layout::QualifiersOf], i.qualifiersOf_) &&
+                           view(data, s[layout::QualifierWordCounts], i.qualifierWordCounts_) &&
+                           view(data, s[layout::QualifierTexts], i.qualifierTexts_) &&
+                           view(data, s[layout::QualifierEntries], i.qualifierEntries_) &&
+                           view(data, s[layout::Spellings], i.spellings_);
         if (!sized) {
             return refusal(QStringLiteral("une de ses parties n'a pas la taille de ses fiches"));
         }
         if (const char* part = outOfBounds(i)) {
-            return refusal(
-                QStringLiteral("ses %1 renvoient hors de leurs limites").arg(QString::fromUtf8(part)));
+            return refusal(QStringLiteral("ses %1 renvoient hors de leurs limites")
+                               .arg(QString::fromUtf8(part)));
         }
         i.longestWord_ = header.longestWord;
         i.mostWords_ = header.mostWords;
@@ -197,9 +196,8 @@ QByteArray PlaceIndex::serialised() const {
     QByteArray blob(sizeof header, '\0');
     const auto sections = PlaceIndexLayout::sectionsOf(*this);
     for (std::size_t n = 0; n < sections.size(); ++n) {
-        blob.append(QByteArray((layout::alignment - blob.size() % layout::alignment) %
-                                   layout::alignment,
-                               '\0'));
+        blob.append(QByteArray(
+            (layout::alignment - blob.size() % layout::alignment) % layout::alignment, '\0'));
         header.sections[n] = {std::uint64_t(blob.size()), sections[n].second};
         blob.append(static_cast<const char*>(sections[n].first), qsizetype(sections[n].second));
     }

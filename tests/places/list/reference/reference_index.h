@@ -1,12 +1,13 @@
-// The built-in list of places (GeoNames' towns of 15 000 inhabitants or more, and the villages of
-// 500 or more of the French-speaking countries) and the search that the "Ville" field runs at
-// each keystroke.
+// The place index as the program built it at run time before it viewed the converter's blob: read
+// from the converter's rows, folded, sorted and keyed in memory. Kept unchanged but for its
+// namespace and the table's path, as the reference the suites compare the viewed index with.
 #pragma once
 
 #include "list/place.h"
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -16,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvaline {
+namespace orvaline::reference {
 
 // The search reads a text to its end, some 20 ms for a pasted page of a million characters: ten
 // times a keystroke's share. No entry of the list is this long (the longest, about 80), so a
@@ -157,7 +158,4 @@ private:
     qsizetype mostWords_ = 0;
 };
 
-QString placeDataCredit();      // the short credit line the window shows (CC BY 4.0)
-QStringList knownTimeZoneIds(); // sorted ids for the time-zone completer
-
-} // namespace orvaline
+} // namespace orvaline::reference
