@@ -17,6 +17,16 @@ void moonAtOneInstant(benchmark::State& state) {
     }
 }
 
+// The same instants, one after another, through one track: as a clock or a search asks them.
+void moonTrackSuccessive(benchmark::State& state) {
+    orvaline::MoonTrack track;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        orvaline::MoonState moon = track.at(moonbench::instant(next++));
+        benchmark::DoNotOptimize(moon);
+    }
+}
+
 template <typename Events> void yearOf(benchmark::State& state, Events events) {
     for (auto _ : state) {
         auto found = events(moonbench::yearStart, moonbench::yearEnd);
@@ -27,6 +37,7 @@ template <typename Events> void yearOf(benchmark::State& state, Events events) {
 } // namespace
 
 BENCHMARK(moonAtOneInstant)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moonTrackSuccessive)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(yearOf, sign_ingresses, orvaline::signIngresses)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(yearOf, principal_phases, orvaline::principalPhases)
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // What callgrind counts for the Moon: `moon_count states` computes the state at 1,000 instants
-// of 2027, `moon_count year` the four lists of its events over 2027. bench/run counts the
-// instructions inside countedStates and countedYear only (callgrind's --toggle-collect), so that
-// the program's start does not weigh in.
+// of 2027, `moon_count track` the same states one after another through one MoonTrack,
+// `moon_count year` the four lists of its events over 2027. bench/run counts the
+// instructions inside countedStates, countedTrack and countedYear only (callgrind's
+// --toggle-collect), so that the program's start does not weigh in.
 #include "moon_instants.h"
 #include "orvaline/moon.h"
 
@@ -17,6 +18,15 @@ constexpr std::size_t stateCount = 1000;
     double sum = 0;
     for (std::size_t i = 0; i < stateCount; ++i) {
         sum += orvaline::moonAt(moonbench::instant(i)).signEnd;
+    }
+    return sum;
+}
+
+[[gnu::noinline]] double countedTrack() {
+    orvaline::MoonTrack track;
+    double sum = 0;
+    for (std::size_t i = 0; i < stateCount; ++i) {
+        sum += track.at(moonbench::instant(i)).signEnd;
     }
     return sum;
 }
@@ -37,10 +47,14 @@ int main(int argc, char** argv) {
         std::printf("%zu\n", stateCount);
         return countedStates() > 0 ? 0 : 1;
     }
+    if (argc == 2 && std::strcmp(argv[1], "track") == 0) {
+        std::printf("%zu\n", stateCount);
+        return countedTrack() > 0 ? 0 : 1;
+    }
     if (argc == 2 && std::strcmp(argv[1], "year") == 0) {
         std::printf("1\n");
         return countedYear() > 0 ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: moon_count states|year\n");
+    std::fprintf(stderr, "usage: moon_count states|track|year\n");
     return 2;
 }

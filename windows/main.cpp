@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     displayFailure.release();
     orvaline::describeApplication();
+    orvaline::useFrenchForQtTexts();
 
     orvaline::Form1 mainWindow;
     orvaline::showMainWindow(mainWindow);

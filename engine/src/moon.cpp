@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 namespace orvaline {
 
@@ -289,9 +290,42 @@ double apparentLongitude(Planet planet, double instant) {
     return ephemeris.exactlyAt(astro::dynamicalDays(instant)).place(planet).longitude;
 }
 
-MoonState moonAt(double instant) {
+} // namespace orvaline
+
+// What a track keeps from one state to the next: the ephemeris and the windows over which the
+// state's events stay the same.
+struct orvaline::MoonTrack::Kept {
+    astro::Ephemeris ephemeris;
+    double anchor = 0; // TT day the ephemeris was started at
+    // The sign the Moon holds from signStart to signEnd (TT days, ingresses), and its voids.
+    bool hasSign = false;
+    int sign = 0;
+    double signStart = 0;
+    Crossing signEnd{};
+    VoidOfCourse voidInSign;
+    std::optional<VoidOfCourse> voidOfNextSign;
+    // No mansion ingress and no principal phase from each `from` to the event found then.
+    bool hasMansion = false;
+    int mansion = 0;
+    double mansionFrom = 0;
+    double mansionEnd = 0;
+    bool hasPhase = false;
+    int quarter = 0;
+    double phaseFrom = 0;
+    double nextPhase = 0;
+};
+
+namespace orvaline {
+
+namespace {
+
+// Beyond this many days from where it started, a track starts afresh, so that what it keeps
+// stays small and its searches short.
+constexpr double trackDays = 30.0;
+
+MoonState stateAt(MoonTrack::Kept& kept, double instant) {
     const double days = astro::dynamicalDays(instant);
-    Ephemeris ephemeris;
+    Ephemeris& ephemeris = kept.ephemeris;
     // The Moon from its track, as in the searches, so that the state and the events agree.
     const SkyAt sky = ephemeris.at(days);
     const SkyPlace moon = sky.moon();
@@ -306,38 +340,89 @@ MoonState moonAt(double instant) {
 
     const int quarter = (boundaryIndex(state.elongation, quarterWidth, 4) + 1) % 4;
     state.nextPhase = static_cast<PrincipalPhase>(quarter);
-    state.nextPhaseAt = astro::instantOfDynamicalDays(
-        nextCrossing(ephemeris, elongation, {state.elongation, moon.rate - sun.rate}, days,
-                     quarter * quarterWidth, longestQuarter)
-            .days);
+    if (!(kept.hasPhase && kept.quarter == quarter && days >= kept.phaseFrom &&
+          days < kept.nextPhase)) {
+        kept.hasPhase = true;
+        kept.quarter = quarter;
+        kept.phaseFrom = days;
+        kept.nextPhase =
+            nextCrossing(ephemeris, elongation, {state.elongation, moon.rate - sun.rate}, days,
+                         quarter * quarterWidth, longestQuarter)
+                .days;
+    }
+    state.nextPhaseAt = astro::instantOfDynamicalDays(kept.nextPhase);
 
     const Reading longitude{moon.longitude, moon.rate};
     const int sign = boundaryIndex(moon.longitude, signWidth, 12);
     state.sign = static_cast<ZodiacSign>(sign);
-    const Crossing signEnd = nextCrossing(ephemeris, moonLongitude, longitude, days,
-                                          ((sign + 1) % 12) * signWidth, longestSign);
-    state.signEnd = astro::instantOfDynamicalDays(signEnd.days);
+    if (!(kept.hasSign && kept.sign == sign && days >= kept.signStart &&
+          days < kept.signEnd.days)) {
+        kept.hasSign = true;
+        kept.sign = sign;
+        kept.signEnd = nextCrossing(ephemeris, moonLongitude, longitude, days,
+                                    ((sign + 1) % 12) * signWidth, longestSign);
+        kept.signStart = previousCrossing(ephemeris, moonLongitude, longitude, days,
+                                          sign * signWidth, longestSign)
+                             .days;
+        kept.voidInSign =
+            voidOfSign(ephemeris, ephemeris.at(kept.signStart), ephemeris.at(kept.signEnd.days));
+        kept.voidOfNextSign.reset();
+    }
+    state.signEnd = astro::instantOfDynamicalDays(kept.signEnd.days);
 
     const int mansion = boundaryIndex(moon.longitude, mansionWidth, 28);
     state.mansion = mansion + 1;
-    state.mansionEnd = astro::instantOfDynamicalDays(
-        nextCrossing(ephemeris, moonLongitude, longitude, days, ((mansion + 1) % 28) * mansionWidth,
-                     longestMansion)
-            .days);
+    if (!(kept.hasMansion && kept.mansion == mansion && days >= kept.mansionFrom &&
+          days < kept.mansionEnd)) {
+        kept.hasMansion = true;
+        kept.mansion = mansion;
+        kept.mansionFrom = days;
+        kept.mansionEnd = nextCrossing(ephemeris, moonLongitude, longitude, days,
+                                       ((mansion + 1) % 28) * mansionWidth, longestMansion)
+                              .days;
+    }
+    state.mansionEnd = astro::instantOfDynamicalDays(kept.mansionEnd);
 
-    const Crossing signStart =
-        previousCrossing(ephemeris, moonLongitude, longitude, days, sign * signWidth, longestSign);
-    const SkyAt atSignEnd = ephemeris.at(signEnd.days);
-    state.voidInSign = voidOfSign(ephemeris, ephemeris.at(signStart.days), atSignEnd);
+    state.voidInSign = kept.voidInSign;
     if (instant >= state.voidInSign.start) {
-        const Crossing nextSignEnd = nextCrossing(
-            ephemeris, moonLongitude, {((sign + 1) % 12) * signWidth, signEnd.reading.rate},
-            signEnd.days, ((sign + 2) % 12) * signWidth, longestSign);
-        state.nextVoid = voidOfSign(ephemeris, atSignEnd, ephemeris.at(nextSignEnd.days));
+        if (!kept.voidOfNextSign) {
+            const Crossing nextSignEnd =
+                nextCrossing(ephemeris, moonLongitude,
+                             {((sign + 1) % 12) * signWidth, kept.signEnd.reading.rate},
+                             kept.signEnd.days, ((sign + 2) % 12) * signWidth, longestSign);
+            kept.voidOfNextSign = voidOfSign(ephemeris, ephemeris.at(kept.signEnd.days),
+                                             ephemeris.at(nextSignEnd.days));
+        }
+        state.nextVoid = *kept.voidOfNextSign;
     } else {
         state.nextVoid = state.voidInSign;
     }
     return state;
+}
+
+} // namespace
+
+MoonState moonAt(double instant) {
+    MoonTrack::Kept kept;
+    return stateAt(kept, instant);
+}
+
+MoonTrack::MoonTrack() = default;
+MoonTrack::~MoonTrack() = default;
+MoonTrack::MoonTrack(MoonTrack&&) noexcept = default;
+MoonTrack& MoonTrack::operator=(MoonTrack&&) noexcept = default;
+
+MoonState MoonTrack::at(double instant) {
+    const double days = astro::dynamicalDays(instant);
+    if (!kept_) {
+        kept_ = std::make_unique<Kept>();
+        kept_->anchor = days;
+    } else if (std::abs(days - kept_->anchor) > trackDays) {
+        // The windows stay right whatever ephemeris computed them.
+        kept_->ephemeris = astro::Ephemeris{};
+        kept_->anchor = days;
+    }
+    return stateAt(*kept_, instant);
 }
 
 std::vector<SignIngress> signIngresses(double from, double to) {

@@ -194,7 +194,7 @@ const Ephemeris::MoonNode& Ephemeris::moonNode(double days) {
     return moonNodes_.back();
 }
 
-vsop87::State Ephemeris::heliocentric(std::size_t body, double days) {
+vsop87::State Ephemeris::heliocentric(std::size_t body, double days, const vsop87::State& moon) {
     if (!hasOrbits_ || std::abs(days - orbitsDays_) > orbitDays) {
         hasOrbits_ = true;
         orbitsDays_ = days;
@@ -204,16 +204,33 @@ vsop87::State Ephemeris::heliocentric(std::size_t body, double days) {
         planetSet_[body] = true;
         orbits_[body] = vsop87::heliocentricState(vsopBody(body), orbitsDays_);
         if (body == earthMoon) {
-            // VSOP87 follows the Earth; the barycentre is what moves on a Keplerian orbit.
-            const vsop87::State moon = moonState(orbitsDays_);
+            // VSOP87 follows the Earth; the barycentre is what moves on a Keplerian orbit. The
+            // Moon's place from its track is within some 50 km, a few hundred metres here.
+            const vsop87::State& geocentric = days == orbitsDays_ ? moon : moonState(orbitsDays_);
             for (std::size_t i = 0; i < 3; ++i) {
-                orbits_[body].position[i] += moon.position[i] / (1.0 + earthMoonMassRatio);
-                orbits_[body].velocity[i] += moon.velocity[i] / (1.0 + earthMoonMassRatio);
+                orbits_[body].position[i] += geocentric.position[i] / (1.0 + earthMoonMassRatio);
+                orbits_[body].velocity[i] += geocentric.velocity[i] / (1.0 + earthMoonMassRatio);
             }
         }
     }
     return vsop87::keplerMoved(orbits_[body], gaussGm * (1.0 + 1.0 / sunMassOverBody[body]),
                                days - orbitsDays_);
+}
+
+// The compact theory once for the days of a search, the planet moved along its orbit to the other
+// instants: the filter that reads it allows a tenth of a degree, the orbit strays by arcseconds.
+vsop87::State Ephemeris::roughHeliocentric(Planet planet, double days) {
+    const std::size_t body = bodyIndex(planet);
+    RoughOrbit& orbit = roughOrbits_[body];
+    if (!orbit.set || std::abs(days - orbit.days) > orbitDays) {
+        double pv[2][3];
+        eraPlan94(ERFA_DJ00, days, plan94Number(planet), pv);
+        orbit.set = true;
+        orbit.days = days;
+        orbit.state = {{pv[0][0], pv[0][1], pv[0][2]}, {pv[1][0], pv[1][1], pv[1][2]}};
+    }
+    return vsop87::keplerMoved(orbit.state, gaussGm * (1.0 + 1.0 / sunMassOverBody[body]),
+                               days - orbit.days);
 }
 
 void Ephemeris::eclipticOfDate(double days, double (&rotation)[3][3], double& longitudeOffset) {
@@ -304,7 +321,7 @@ SkyPlace SkyAt::longitudeOn(const Ephemeris::MoonInterval& interval, double days
 const vsop87::State& SkyAt::earth() const {
     if (!hasEarth_) {
         hasEarth_ = true;
-        earth_ = ephemeris_->heliocentric(earthMoon, days_);
+        earth_ = ephemeris_->heliocentric(earthMoon, days_, moon_);
         for (std::size_t i = 0; i < 3; ++i) {
             earth_.position[i] -= moon_.position[i] / (1.0 + earthMoonMassRatio);
             earth_.velocity[i] -= moon_.velocity[i] / (1.0 + earthMoonMassRatio);
@@ -358,7 +375,7 @@ SkyPlace SkyAt::place(Planet planet) const {
         return sun();
     }
     const vsop87::State& earth = this->earth();
-    const vsop87::State heliocentric = ephemeris_->heliocentric(bodyIndex(planet), days_);
+    const vsop87::State heliocentric = ephemeris_->heliocentric(bodyIndex(planet), days_, moon_);
     // Where the planet was when the light left it, the light time taken from the distance found
     // the round before; the planet moves along its velocity meanwhile (its path bends by some
     // metres in an hour).
@@ -382,14 +399,13 @@ double SkyAt::roughLongitude(Planet planet) const {
     if (planet == Planet::Lune || planet == Planet::Soleil) {
         return place(planet).longitude;
     }
-    double heliocentric[2][3];
-    eraPlan94(ERFA_DJ00, days_, plan94Number(planet), heliocentric);
+    const vsop87::State heliocentric = ephemeris_->roughHeliocentric(planet, days_);
     const vsop87::State& earth = this->earth();
     std::array<double, 3> position{};
     std::array<double, 3> velocity{};
     for (std::size_t i = 0; i < 3; ++i) {
-        position[i] = heliocentric[0][i] - earth.position[i];
-        velocity[i] = heliocentric[1][i] - earth.velocity[i];
+        position[i] = heliocentric.position[i] - earth.position[i];
+        velocity[i] = heliocentric.velocity[i] - earth.velocity[i];
     }
     return ofDate(position, velocity).longitude;
 }

@@ -69,7 +69,11 @@ private:
         std::array<double, 8> coefficients;
     };
 
-    vsop87::State heliocentric(std::size_t body, double days);
+    // The body's heliocentric state; `moon`, the geocentric Moon at `days`, places the
+    // Earth-Moon barycentre when the orbits start there.
+    vsop87::State heliocentric(std::size_t body, double days, const vsop87::State& moon);
+    // The heliocentric state of a planet from ERFA's compact theory.
+    vsop87::State roughHeliocentric(Planet planet, double days);
     const MoonInterval& moonInterval(double first);
     // The rotation from the axes of J2000 to those of the ecliptic of date, and what to add to a
     // longitude on them: the precession since the rotation's instant and the nutation.
@@ -81,6 +85,12 @@ private:
     double orbitsDays_ = 0;
     std::array<vsop87::State, 6> orbits_{};
     std::array<bool, 6> planetSet_{};
+    struct RoughOrbit {
+        bool set = false;
+        double days = 0;
+        vsop87::State state{};
+    };
+    std::array<RoughOrbit, 6> roughOrbits_{};
     bool hasPrecession_ = false;
     double precessionDays_ = 0;
     double precession_[3][3] = {};

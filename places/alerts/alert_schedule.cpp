@@ -51,10 +51,6 @@ void AlertSchedule::setClock(std::shared_ptr<const Clock> clock) {
     clock_ = std::move(clock);
 }
 
-void AlertSchedule::setMoonText(std::function<QString(double)> moonText) {
-    moonText_ = std::move(moonText);
-}
-
 void AlertSchedule::start(Planet planet, const QString& placeName, const QList<FoundHour>& hours,
                           int minutesBefore) {
     planet_ = planet;
@@ -106,13 +102,8 @@ void AlertSchedule::wake() {
         AlertNotice notice;
         notice.late = late;
         notice.summary = alertSummary(planet_, placeName_, alert.minutesBefore, late);
-        notice.body = alertBody(hour);
-        if (moonText_) {
-            const QString moon = moonText_(hour.startInstant);
-            if (!moon.isEmpty()) {
-                notice.body += QStringLiteral(" \u00b7 ") + moon;
-            }
-        }
+        // With the Moon at the hour's start, as the entry in the list ends.
+        notice.body = alertBody(hour) + QStringLiteral(" \u00b7 ") + moonAtText(hour.startInstant);
         emit alertDue(notice);
     }
     aim();

@@ -11,7 +11,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QTimer;
@@ -49,8 +48,6 @@ public:
     explicit AlertSchedule(QObject* parent);
 
     void setClock(std::shared_ptr<const Clock> clock);
-    // The Moon at an hour's start, ending each alert's body; none when not set.
-    void setMoonText(std::function<QString(double)> moonText);
 
     // Replaces the alerts with those of these hours. Alerts whose moment is already past are not
     // given: only what passes while the schedule runs may come late.
@@ -76,7 +73,6 @@ private:
     void aim();
 
     std::shared_ptr<const Clock> clock_;
-    std::function<QString(double)> moonText_;
     QTimer* timer_ = nullptr; // "alertTimer"
     Planet planet_ = Planet::Saturne;
     QString placeName_;

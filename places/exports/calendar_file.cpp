@@ -5,6 +5,7 @@
 
 #include "base/engine_text.h"
 #include "base/text_fold.h"
+#include "exports/moon_along.h"
 #include "orvaline/rulers.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
@@ -97,16 +98,6 @@ QByteArray placeKey(const ComputedPlace& place) {
     return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
 }
 
-// The folded words in ASCII letters and digits: a name in another script leaves nothing.
-QString asciiWord(const QString& text) {
-    QStringList words = foldedText(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString& word : words) {
-        word.removeIf([](QChar c) { return c.unicode() > 0x7f; });
-    }
-    words.removeAll(QString());
-    return words.join(QLatin1Char('-'));
-}
-
 QString summary(const CalendarExport& file, const FoundHour& hour) {
     return QStringLiteral("%1 (%2 %3) \u2014 %4")
         .arg(planetHourHeading(file.planet), hourOrdinalText(hour.ordinal),
@@ -114,33 +105,30 @@ QString summary(const CalendarExport& file, const FoundHour& hour) {
              file.place.name);
 }
 
-QString description(const CalendarExport& file, const FoundHour& hour) {
+QString description(const CalendarExport& file, const FoundHour& hour, const QString& moon) {
     QString text =
         QStringLiteral("Jour plan\u00e9taire du %1 %2 (jour %3)")
             .arg(weekdayText(hour.weekday), dateText(hour.day), ofPlanet(dayRuler(hour.weekday)));
     text += QStringLiteral("\n%1, %2 (%3)")
                 .arg(hourInSideText(hour), hourSpanText(hour), zoneIdText(file.place.zone));
-    if (file.moonText) {
-        const QString moon = file.moonText(hour.startInstant);
-        if (!moon.isEmpty()) {
-            text += QLatin1Char('\n') + moon;
-        }
+    if (!moon.isEmpty()) {
+        text += QLatin1Char('\n') + moon;
     }
     return text;
 }
 
 void appendEvent(QByteArray& out, const CalendarExport& file, const QByteArray& stamp,
-                 const QByteArray& place, const FoundHour& hour) {
+                 const QByteArray& place, const FoundHour& hour, const QString& moon) {
     const qint64 start = calendarMinute(hour.startInstant);
     const QByteArray startText = utcText(start);
     out += "BEGIN:VEVENT\r\n";
-    appendFolded(out, "UID:" + asciiWord(planetText(file.planet)).toLatin1() + '-' + startText +
+    appendFolded(out, "UID:" + fileNameWords(planetText(file.planet)).toLatin1() + '-' + startText +
                           '-' + place + "@orvaline");
     out += "DTSTAMP:" + stamp + "\r\n";
     out += "DTSTART:" + startText + "\r\n";
     out += "DTEND:" + utcText(calendarMinute(hour.endInstant)) + "\r\n";
     appendText(out, "SUMMARY", summary(file, hour));
-    appendText(out, "DESCRIPTION", description(file, hour));
+    appendText(out, "DESCRIPTION", description(file, hour, moon));
     // An hour to act in, not a meeting: it does not make the user busy.
     out += "TRANSP:TRANSPARENT\r\n";
     if (file.alarmMinutesBefore) {
@@ -156,6 +144,15 @@ void appendEvent(QByteArray& out, const CalendarExport& file, const QByteArray& 
 
 } // namespace
 
+QString fileNameWords(const QString& text) {
+    QStringList words = foldedText(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& word : words) {
+        word.removeIf([](QChar c) { return c.unicode() > 0x7f; });
+    }
+    words.removeAll(QString());
+    return words.join(QLatin1Char('-'));
+}
+
 qint64 calendarMinute(double instant) {
     return static_cast<qint64>(std::floor((instant + 30.0) / 60.0)) * 60;
 }
@@ -169,16 +166,21 @@ QByteArray calendarFileText(const CalendarExport& file) {
                QStringLiteral("%1 \u2014 %2").arg(planetHourHeading(file.planet), file.place.name));
     const QByteArray stamp = utcText(file.stamp.toSecsSinceEpoch());
     const QByteArray place = placeKey(file.place);
+    std::optional<MoonAlong> moon;
+    if (!file.moonText && !file.hours.isEmpty()) {
+        moon.emplace(file.hours.front().startInstant, file.hours.back().startInstant);
+    }
     for (const FoundHour& hour : file.hours) {
-        appendEvent(out, file, stamp, place, hour);
+        appendEvent(out, file, stamp, place, hour,
+                    moon ? moon->text(hour.startInstant) : file.moonText(hour.startInstant));
     }
     out += "END:VCALENDAR\r\n";
     return out;
 }
 
 QString calendarFileName(Planet planet, const QString& placeName) {
-    QString name = QStringLiteral("orvaline-") + asciiWord(planetText(planet));
-    const QString place = asciiWord(placeName);
+    QString name = QStringLiteral("orvaline-") + fileNameWords(planetText(planet));
+    const QString place = fileNameWords(placeName);
     if (!place.isEmpty()) {
         name += QLatin1Char('-') + place;
     }

@@ -22,8 +22,8 @@ struct CalendarExport {
     // A reminder shown that many minutes before each hour (a VALARM DISPLAY), when set.
     std::optional<int> alarmMinutesBefore;
     QDateTime stamp; // when the file is written (DTSTAMP), any zone
-    // The Moon at an hour's start (a POSIX instant), as a line of the event's description; none
-    // when empty.
+    // The Moon at an hour's start (a POSIX instant), as the last line of the event's description;
+    // when empty, the Moon's own, read from its events over the hours' span.
     std::function<QString(double)> moonText;
 };
 
@@ -32,6 +32,10 @@ QByteArray calendarFileText(const CalendarExport& file);
 
 // The name a save dialog offers: "orvaline-venus-lyon.ics", in plain lower-case ASCII.
 QString calendarFileName(Planet planet, const QString& placeName);
+
+// A name's folded words in ASCII letters and digits joined by hyphens, for a file name: a name in
+// another script leaves nothing.
+QString fileNameWords(const QString& text);
 
 // The starts and ends are written to the minute, as the list and the table show them: the
 // nearest minute, 30 s up.

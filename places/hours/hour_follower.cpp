@@ -41,6 +41,7 @@ void HourFollower::followNow(const ComputedPlace& place) {
     mode_ = Mode::Now;
     place_ = place;
     running_ = {};
+    alsoAt_ = {};
     reckon(clock_->now(), true);
 }
 
@@ -49,6 +50,7 @@ void HourFollower::watchTable(const ComputedPlace& place, QDate date, const SkyH
     mode_ = Mode::Table;
     place_ = place;
     running_ = {};
+    alsoAt_ = {};
     running_.date = date;
     running_.sky = sky;
     reckon(clock_->now(), false);
@@ -58,6 +60,16 @@ void HourFollower::stop() {
     mode_ = Mode::Off;
     timer_->stop();
     running_ = {};
+    alsoAt_ = {};
+}
+
+void HourFollower::alsoWakeAt(const QDateTime& instant) {
+    alsoAt_ = instant.toUTC();
+    const QDateTime now = clock_->now();
+    if (isActive() && !paused_ && alsoAt_.isValid() && alsoAt_ > now &&
+        (!timer_->isActive() || alsoAt_ < aimedAt_)) {
+        aimAt(alsoAt_, Qt::PreciseTimer);
+    }
 }
 
 void HourFollower::setPaused(bool paused) {
@@ -122,6 +134,17 @@ void HourFollower::reckon(const QDateTime& instant, bool findAgain) {
 }
 
 void HourFollower::aimAtNextEvent(const QDateTime& instant) {
+    aimAtOwnEvent(instant);
+    if (alsoAt_.isValid() && alsoAt_ <= instant) {
+        alsoAt_ = {};
+    }
+    // Paused, nothing else on screen is looked at: only the hour's end wakes.
+    if (!paused_ && alsoAt_.isValid() && (!timer_->isActive() || alsoAt_ < aimedAt_)) {
+        aimAt(alsoAt_, Qt::PreciseTimer);
+    }
+}
+
+void HourFollower::aimAtOwnEvent(const QDateTime& instant) {
     if (running_.found && paused_) {
         aimAt(running_.end, Qt::PreciseTimer);
     } else if (running_.found) {

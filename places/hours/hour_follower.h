@@ -39,6 +39,11 @@ public:
     void setPaused(bool paused);
     bool isPaused() const { return paused_; }
 
+    // Something else on screen that follows the present changes at that instant (the Moon of the
+    // city window): the next wake-up comes no later, except while paused. Forgotten once passed,
+    // and whenever following starts again or stops; an invalid instant forgets it.
+    void alsoWakeAt(const QDateTime& instant);
+
     bool isActive() const { return mode_ != Mode::Off; }
     bool followsNow() const { return mode_ == Mode::Now; }
     const ComputedPlace& place() const { return place_; }
@@ -65,6 +70,7 @@ private:
     void clockChanged();
     void reckon(const QDateTime& instant, bool findAgain);
     void aimAtNextEvent(const QDateTime& instant);
+    void aimAtOwnEvent(const QDateTime& instant);
     void aimAt(const QDateTime& event, Qt::TimerType type);
 
     std::shared_ptr<const Clock> clock_;
@@ -76,6 +82,7 @@ private:
     RunningHour running_;
     int minutesLeft_ = 0;
     QDateTime aimedAt_;
+    QDateTime alsoAt_;
 };
 
 } // namespace orvaline

@@ -6,11 +6,13 @@
 #include "hours/running_hour.h"
 #include "hours/sky_hour_table.h"
 #include "orvaline/rulers.h"
+#include "zones/local_midnight.h"
 
 #include <array>
 #include <bitset>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace orvaline {
 
@@ -48,6 +50,35 @@ int spanDays(SearchSpan span, QDate first) {
     return static_cast<int>(first.daysTo(first.addYears(1)));
 }
 
+// The wanted hours of one table that are not over by `since` (whole milliseconds) and that the
+// Moon allows over their whole length.
+void appendHours(QList<FoundHour>& found, const SkyHourTable& sky, const HourSet& hours,
+                 qint64 since, bool secondOfDate, const MoonSpan& moon,
+                 const MoonConditions& conditions) {
+    for (int hour = 0; hour < hoursPerDay; ++hour) {
+        if (!hours[static_cast<std::size_t>(hour)]) {
+            continue;
+        }
+        if (std::llround(sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] * 1000.0) <=
+            since) {
+            continue; // over before the start
+        }
+        const auto at = static_cast<std::size_t>(hour);
+        if (conditions.any() &&
+            !moon.holdsOver(conditions, sky.boundaryInstants[at], sky.boundaryInstants[at + 1])) {
+            continue;
+        }
+        const bool night = isNightHour(hour);
+        const int ordinal = hourOrdinal(hour);
+        const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
+        const auto k = static_cast<std::size_t>(ordinal - 1);
+        found.append(FoundHour{sky.date, sky.table.weekday, night, ordinal, boundaries[k],
+                               boundaries[k + 1], sky.boundaryDates[at], sky.boundaryDates[at + 1],
+                               sky.boundaryInstants[at], sky.boundaryInstants[at + 1], secondOfDate,
+                               moon.at(sky.boundaryInstants[at])});
+    }
+}
+
 } // namespace
 
 Weekday planetDay(Planet planet) {
@@ -80,6 +111,12 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
         result.stoppedAtLastDate = true;
     }
     SkyHourDays days(request.where, request.zone, first, end);
+    // Two days either side of the dates' UTC span: every hour of the search lies within, night
+    // hours after midnight and the zones furthest from UTC included.
+    constexpr qint64 twoDays = qint64{2} * 86400;
+    const MoonSpan moon(
+        static_cast<double>(first.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() - twoDays),
+        static_cast<double>(end.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() + twoDays));
     for (QDate day = first; day < end; day = day.addDays(1)) {
         const Weekday weekday = weekdayOf(day);
         const HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
@@ -94,26 +131,26 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             ++result.daysWithoutTable;
             continue;
         }
-        for (int hour = 0; hour < hoursPerDay; ++hour) {
-            if (!hours[static_cast<std::size_t>(hour)]) {
-                continue;
-            }
-            if (std::llround(sky.boundaryInstants[static_cast<std::size_t>(hour) + 1] * 1000.0) <=
-                since) {
-                continue; // over before the start
-            }
-            const bool night = isNightHour(hour);
-            const int ordinal = hourOrdinal(hour);
-            const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
-            const auto k = static_cast<std::size_t>(ordinal - 1);
-            const auto at = static_cast<std::size_t>(hour);
-            result.hours.append(FoundHour{day, weekday, night, ordinal, boundaries[k],
-                                          boundaries[k + 1], sky.boundaryDates[at],
-                                          sky.boundaryDates[at + 1], sky.boundaryInstants[at],
-                                          sky.boundaryInstants[at + 1]});
+        appendHours(result.hours, sky, hours, since, false, moon, request.moon);
+        // Where the Sun rises again before the date ends, the planetary day begun there bears
+        // the same date and lies before the next date's first sunrise.
+        if (const std::optional<SkyHourTable> second =
+                secondSkyHourTable(request.where, request.zone, sky);
+            second && second->verdict == SunDayVerdict::Found) {
+            appendHours(result.hours, *second, hours, since, true, moon, request.moon);
         }
     }
     return result;
+}
+
+SkyHourTable tableOfFoundHour(GeoPosition where, const QTimeZone& zone, const FoundHour& hour) {
+    SkyHourTable sky = computeSkyHourTable(where, zone, hour.day);
+    if (hour.secondOfDate) {
+        if (std::optional<SkyHourTable> second = secondSkyHourTable(where, zone, sky)) {
+            return *second;
+        }
+    }
+    return sky;
 }
 
 } // namespace orvaline

@@ -2,6 +2,8 @@
 // night or both, on any day or only on the day named after it.
 #pragma once
 
+#include "hours/sky_hour_table.h"
+#include "moon/moon_conditions.h"
 #include "orvaline/geo_position.h"
 #include "orvaline/hour_boundary.h"
 #include "orvaline/planet.h"
@@ -34,6 +36,8 @@ struct PlanetHourRequest {
     bool onlyPlanetDay = false;
     HourSides sides = HourSides::DayAndNight;
     SearchSpan span = SearchSpan::SevenDays;
+    // Each to hold over the whole of an hour for it to be listed.
+    MoonConditions moon;
 };
 
 struct FoundHour {
@@ -52,6 +56,10 @@ struct FoundHour {
     // an alert is aimed at.
     double startInstant = 0;
     double endInstant = 0;
+    // From the planetary day begun at the date's second sunrise, where the Sun rises twice on it.
+    bool secondOfDate = false;
+    // The Moon as the hour begins.
+    HourMoon moon;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.
     int tableHour() const { return hourIndex(night, ordinal); }
@@ -70,6 +78,9 @@ struct PlanetHourSearch {
 // hour and the table of its day
 // always agree.
 PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request);
+
+// The table a found hour was found in, computed again: the same function gives the same cells.
+SkyHourTable tableOfFoundHour(GeoPosition where, const QTimeZone& zone, const FoundHour& hour);
 
 // The weekday named after the planet, whose first hour it rules.
 Weekday planetDay(Planet planet);

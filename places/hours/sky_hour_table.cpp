@@ -83,9 +83,9 @@ SkyHourTable tableOf(SunDays& sun, const ZoneOffsets& offsets, QDate date,
 
     const PlanetaryInstants instants = planetaryInstants(day);
     for (std::size_t k = 0; k < instants.day.size(); ++k) {
-        const std::optional<HourBoundary> dayStart = localClockBoundary(instants.day[k], offsets);
-        const std::optional<HourBoundary> nightStart =
-            localClockBoundary(instants.night[k], offsets);
+        const std::optional<LocalClockReading> dayStart = readLocalClock(instants.day[k], offsets);
+        const std::optional<LocalClockReading> nightStart =
+            readLocalClock(instants.night[k], offsets);
         // Instants of a day between 1900 and 2100 are always within the clock's reach; any
         // other date is refused whole rather than shown in part.
         if (!dayStart || !nightStart) {
@@ -93,13 +93,12 @@ SkyHourTable tableOf(SunDays& sun, const ZoneOffsets& offsets, QDate date,
             refused.refused = true;
             return refused;
         }
-        result.table.dayBoundaries[k] = *dayStart;
-        result.table.nightBoundaries[k] = *nightStart;
+        result.table.dayBoundaries[k] = dayStart->boundary;
+        result.table.nightBoundaries[k] = nightStart->boundary;
         result.boundaryInstants[k] = instants.day[k];
         result.boundaryInstants[k + instants.day.size() - 1] = instants.night[k];
-        result.boundaryDates[k] = localClockDate(instants.day[k], offsets).value_or(QDate());
-        result.boundaryDates[k + instants.day.size() - 1] =
-            localClockDate(instants.night[k], offsets).value_or(QDate());
+        result.boundaryDates[k] = dayStart->date.value_or(QDate());
+        result.boundaryDates[k + instants.day.size() - 1] = nightStart->date.value_or(QDate());
     }
     setRulers(result.table, result.table.weekday);
     return result;

@@ -6,6 +6,7 @@
 #include "hours/planet_hour_search.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
+#include "requests/moon_texts.h"
 #include "requests/planet_hour_texts.h"
 
 namespace orvaline {
@@ -33,8 +34,25 @@ QString hourInSideText(const FoundHour& hour) {
              hour.night ? QStringLiteral("de la nuit") : QStringLiteral("du jour"));
 }
 
+// A sentence names a day before its time with "le", "du" or "au" ("le samedi 09/01 de 4 h 34"),
+// where a list entry's short form puts it bare before the time.
 QString hourSpanText(const FoundHour& hour) {
-    return QStringLiteral("de %1 \u00e0 %2").arg(clockText(hour.start), clockText(hour.end));
+    const bool startsOnAnotherDay = hour.startDate.isValid() && hour.startDate != hour.day;
+    const bool endsOnAnotherDay =
+        hour.endDate.isValid() && hour.startDate.isValid() && hour.endDate != hour.startDate;
+    const QString start = clockText(hour.start);
+    const QString end = clockText(hour.end);
+    if (endsOnAnotherDay) {
+        const QString endText =
+            QStringLiteral("au %1 \u00e0 %2").arg(shortCalendarDayText(hour.endDate), end);
+        return startsOnAnotherDay ? QStringLiteral("du %1 \u00e0 %2 %3")
+                                        .arg(shortCalendarDayText(hour.startDate), start, endText)
+                                  : QStringLiteral("de %1 %2").arg(start, endText);
+    }
+    const QString span = QStringLiteral("de %1 \u00e0 %2").arg(start, end);
+    return startsOnAnotherDay
+               ? QStringLiteral("le %1 %2").arg(shortCalendarDayText(hour.startDate), span)
+               : span;
 }
 
 QString alertSummary(Planet planet, const QString& placeName, int minutesBefore, bool late) {
@@ -52,6 +70,19 @@ QString alertBody(const FoundHour& hour) {
     return QStringLiteral("%1, %2 %3, %4")
         .arg(hourInSideText(hour), weekdayText(hour.weekday), dateText(hour.day),
              hourSpanText(hour));
+}
+
+QString moonAtText(double instant) {
+    const MoonState moon = moonAt(instant);
+    return foundHourMoonText(moon.waxing, moon.sign, instant >= moon.voidInSign.start);
+}
+
+QString moonPhaseAndSignText(double instant) {
+    const MoonState moon = moonAt(instant);
+    return QStringLiteral("%1, \u00e9clair\u00e9e \u00e0 %2 %, en %3")
+        .arg(waxingText(moon.waxing))
+        .arg(moon.illuminatedPercent)
+        .arg(signText(moon.sign));
 }
 
 QString alertsLifeText() {

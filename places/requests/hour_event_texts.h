@@ -22,8 +22,16 @@ QString ofPlanet(Planet planet);
 // "1re heure du jour", "10e heure de la nuit".
 QString hourInSideText(const FoundHour& hour);
 
-// "de 8 h 44 à 9 h 26" on the place's clock.
+// "de 8 h 44 à 9 h 26" on the place's clock; a time on another calendar day than the one before
+// it names that day: "le samedi 09/01 de 4 h 34 à 5 h 49", "de 23 h 40 au samedi 09/01 à 0 h 55".
 QString hourSpanText(const FoundHour& hour);
+
+// "Lune croissante en Taureau" at the instant (POSIX seconds), as a found hour's entry ends, with
+// " · vide de course" when it is.
+QString moonAtText(double instant);
+
+// "croissante, éclairée à 42 %, en Taureau": the Moon's phase and sign at the instant.
+QString moonPhaseAndSignText(double instant);
 
 // A desktop alert's summary: "Heure de Vénus à Lyon" at the hour's start, "Heure de Vénus à Lyon
 // dans 5 min" before it, and " (alerte en retard)" after either when the machine slept through

@@ -82,8 +82,13 @@ QString moonVoidText(const MoonState& moon, const QTimeZone& zone) {
 QString moonInstantText(MoonInstantKind kind, double instant, const QTimeZone& zone) {
     QString moment = moonMomentText(instant, zone);
     switch (kind) {
-    case MoonInstantKind::Now:
-        return QStringLiteral("Maintenant, ") + moment;
+    case MoonInstantKind::Now: {
+        // The present's minute is not named: the section would have to change every minute.
+        const std::optional<QDate> date = localClockDate(instant, zone);
+        return date ? QStringLiteral("Maintenant, %1 %2")
+                          .arg(weekdayText(weekdayOf(*date)), dateText(*date))
+                    : QString();
+    }
     case MoonInstantKind::ChosenHour:
         return QStringLiteral("Au d\u00e9but de l'heure choisie, ") + moment;
     case MoonInstantKind::Sunrise:

@@ -37,7 +37,7 @@ enum class MoonInstantKind {
     LocalMidnight // a day without sunrise: the start of its date on the place's clock
 };
 
-// The section's first line: "Maintenant, dimanche 03/01/2027 à 3 h 12", "Au début de l'heure
+// The section's first line: "Maintenant, dimanche 03/01/2027", "Au début de l'heure
 // choisie, …", "Au lever du soleil, …", "À minuit (pas de lever ce jour-là), …".
 QString moonInstantText(MoonInstantKind kind, double instant, const QTimeZone& zone);
 

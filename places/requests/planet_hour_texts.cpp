@@ -6,6 +6,7 @@
 #include "hours/sky_hour_table.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
+#include "requests/moon_texts.h"
 
 namespace orvaline {
 
@@ -54,6 +55,11 @@ QString foundHourText(const FoundHour& hour) {
              hour.night ? QStringLiteral("nuit") : QStringLiteral("jour"),
              hourOrdinalText(hour.ordinal), timeOnDay(hour.start, hour.startDate, hour.day),
              timeOnDay(hour.end, hour.endDate, hour.startDate));
+}
+
+QString foundHourEntryText(const FoundHour& hour) {
+    return foundHourText(hour) + QStringLiteral(" \u00b7 ") +
+           foundHourMoonText(hour.moon.waxing, hour.moon.sign, hour.moon.voidOfCourse);
 }
 
 QString searchOutcomeText(const PlanetHourSearch& search) {

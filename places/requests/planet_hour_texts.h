@@ -29,6 +29,10 @@ QString cellDayText(const SkyHourTable& sky, int boundary);
 // nuit · 10e heure · samedi 09/01 4 h 34 – 5 h 49".
 QString foundHourText(const FoundHour& hour);
 
+// An entry of the list: the hour, then the Moon at its start, "… · Lune croissante en Taureau",
+// with " · vide de course" when it is.
+QString foundHourEntryText(const FoundHour& hour);
+
 // "4 heures trouvées, 2 jours sans table (jour ou nuit polaire) passés. Recherche arrêtée au
 // 31/12/2100.": the days part only when there were such days, the last sentence only when the
 // search stopped there.

@@ -35,6 +35,18 @@ std::optional<double> localClockMinutes(double instant, const ZoneOffsets& offse
 
 constexpr double minutesPerDay = 24 * 60;
 
+HourBoundary boundaryAt(double minutes) {
+    const double minuteOfDay = minutes - minutesPerDay * std::floor(minutes / minutesPerDay);
+    const double hour = std::floor(minuteOfDay / 60);
+    return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};
+}
+
+std::optional<QDate> dateAt(double minutes) {
+    const QDate date =
+        QDate(1970, 1, 1).addDays(static_cast<qint64>(std::floor(minutes / minutesPerDay)));
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<HourBoundary> localClockBoundary(double instant, const QTimeZone& zone) {
@@ -46,9 +58,7 @@ std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets
     if (!minutes) {
         return std::nullopt;
     }
-    const double minuteOfDay = *minutes - minutesPerDay * std::floor(*minutes / minutesPerDay);
-    const double hour = std::floor(minuteOfDay / 60);
-    return HourBoundary{ClockValue(hour), ClockValue(minuteOfDay - 60 * hour)};
+    return boundaryAt(*minutes);
 }
 
 std::optional<QDate> localClockDate(double instant, const QTimeZone& zone) {
@@ -60,9 +70,15 @@ std::optional<QDate> localClockDate(double instant, const ZoneOffsets& offsets) 
     if (!minutes) {
         return std::nullopt;
     }
-    const QDate date =
-        QDate(1970, 1, 1).addDays(static_cast<qint64>(std::floor(*minutes / minutesPerDay)));
-    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    return dateAt(*minutes);
+}
+
+std::optional<LocalClockReading> readLocalClock(double instant, const ZoneOffsets& offsets) {
+    const std::optional<double> minutes = localClockMinutes(instant, offsets);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return LocalClockReading{boundaryAt(*minutes), dateAt(*minutes)};
 }
 
 } // namespace orvaline

@@ -27,4 +27,11 @@ std::optional<HourBoundary> localClockBoundary(double instant, const ZoneOffsets
 std::optional<QDate> localClockDate(double instant, const QTimeZone& zone);
 std::optional<QDate> localClockDate(double instant, const ZoneOffsets& offsets);
 
+// Both at once, the offsets read once: localClockBoundary's and localClockDate's answers.
+struct LocalClockReading {
+    HourBoundary boundary;
+    std::optional<QDate> date;
+};
+std::optional<LocalClockReading> readLocalClock(double instant, const ZoneOffsets& offsets);
+
 } // namespace orvaline

@@ -14,6 +14,6 @@ namespace orvaline {
 // calendar skipped the whole date (Samoa, 30 December 2011), or for an invalid date or zone.
 std::optional<qint64> localDateStart(QDate date, const QTimeZone& zone);
 // The same, the zone's offsets read from a table made for many dates.
-std::optional<qint64> localDateStart(QDate date, const ZoneOffsets& offsets);
+std::optional<qint64> localDateStart(QDate date, const ZoneOffsets& zone);
 
 } // namespace orvaline

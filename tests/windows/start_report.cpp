@@ -21,6 +21,11 @@ int QApplication::exec() {
     report("displayName", QGuiApplication::applicationDisplayName());
     report("version", QCoreApplication::applicationVersion());
     report("desktopFileName", QGuiApplication::desktopFileName());
+    // Qt's own words in its file dialog and its buttons, as the export and the PDF show them.
+    report("fileDialog", QCoreApplication::translate("QFileDialog", "Look in:") + QLatin1Char(' ') +
+                             QCoreApplication::translate("QFileDialog", "&Save") +
+                             QLatin1Char(' ') +
+                             QCoreApplication::translate("QPlatformTheme", "Cancel"));
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible()) {
             report("window", widget->objectName() + QLatin1Char(' ') + widget->windowTitle());

@@ -1553,7 +1553,7 @@ void CityWindowTest::besideFrame() {
 }
 
 // The main window's frame centred on each screen as openbox frames it (482 x 401), and a city
-// window of 333 x 698 that may narrow to 300 and shorten to 600.
+// window of 333 x 698 that may narrow to 300.
 void CityWindowTest::besideRectByScreen_data() {
     QTest::addColumn<QRect>("frame"); // only its size counts
     QTest::addColumn<QSize>("screen");
@@ -1570,12 +1570,11 @@ void CityWindowTest::besideRectByScreen_data() {
         << city << QSize(1080, 1920) << QRect(299, 1160, 333, 698) << true;
     QTest::newRow("1280 x 1024, a wider window: narrowed to the room on the right")
         << QRect(0, 0, 460, 698) << QSize(1280, 1024) << QRect(881, 311, 399, 698) << true;
-    QTest::newRow("1366 x 768, a window taller than the screen: shortened to it")
-        << QRect(0, 0, 333, 800) << QSize(1366, 768) << QRect(924, 0, 333, 768) << true;
-    // Less room beside than the window's minimum width, and too little below: on the right,
-    // pushed in, where it hides a strip of the main window's right edge (left hides as much).
-    QTest::newRow("1024 x 768: on the right, pushed in, hiding the least")
-        << city << QSize(1024, 768) << QRect(691, 70, 333, 698) << false;
+    // Less room beside than the window's minimum width, and too little below: at that minimum,
+    // on the right, pushed in, where it hides a strip of the main window's right edge (left
+    // hides as much).
+    QTest::newRow("1024 x 768: narrowest, on the right, pushed in, hiding the least")
+        << city << QSize(1024, 768) << QRect(724, 70, 300, 698) << false;
 }
 
 void CityWindowTest::besideRectByScreen() {

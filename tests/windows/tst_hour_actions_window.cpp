@@ -4,12 +4,18 @@
 // alert then shown in a box of the program's own that blocks nothing.
 #include "alerts/alert_schedule.h"
 #include "city/hour_actions.h"
+#include "city/print_row.h"
 #include "gui_test_support.h"
+#include "hours/clock_change_watch.h"
+#include "hours/hour_follower.h"
+#include "main/form1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +65,8 @@ private slots:
     void exportToAFile_data();
     void exportToAFile();
     void alertsWithoutANotificationService();
+    void aSetClockAimsTheAlertsAgain();
+    void printAndSavePdf();
 
 private:
     // Vénus on its own day from Friday 01/01/2027, at the place typed in "Ville" or, with none,
@@ -112,8 +120,18 @@ void HourActionsWindowTest::controls() {
     QCOMPARE(exportButton->text(), QStringLiteral("Exporter vers l'agenda\u2026"));
     // Nothing to export before a search.
     QVERIFY(!exportButton->isEnabled());
-    QCOMPARE(control<QLabel>(form4, "etatAlertes")->text(),
-             QStringLiteral("Une alerte ne vit que tant qu'Orvaline est ouvert."));
+    // That an alert lives while the program runs is said before ticking, and on the line below
+    // once ticked.
+    const QString life = QStringLiteral("Une alerte ne vit que tant qu'Orvaline est ouvert.");
+    QCOMPARE(warn->toolTip(), life);
+    QCOMPARE(warn->accessibleDescription(), life);
+    auto* line = control<QLabel>(form4, "etatAlertes");
+    QVERIFY(!line->isVisible());
+    clickCheckBox(warn);
+    QVERIFY(line->isVisible());
+    QVERIFY2(line->text().endsWith(life), qPrintable(line->text()));
+    clickCheckBox(warn);
+    QVERIFY(!line->isVisible());
 }
 
 void HourActionsWindowTest::exportToAFile_data() {
@@ -189,6 +207,8 @@ void HourActionsWindowTest::alertsWithoutANotificationService() {
     const QDateTime notice(QDate(2027, 1, 1), QTime(7, 39), QTimeZone::utc());
     QVERIFY(qAbs(schedule->nextAlert().secsTo(notice)) < 60);
 
+    // The alerts run on while the main window is minimised.
+    session_.form1()->showMinimized();
     clock->set(schedule->nextAlert());
     auto* timer = schedule->findChild<QTimer*>(QStringLiteral("alertTimer"));
     QVERIFY(timer && timer->isActive());
@@ -217,6 +237,79 @@ void HourActionsWindowTest::alertsWithoutANotificationService() {
     QVERIFY(!schedule->isActive());
     QVERIFY(!timer->isActive());
     box->close();
+}
+
+// The main window's watch tells of a set clock: the alerts are aimed again at once, and the first
+// hour's, whose moments the jump passed while the hour still runs, is given once, late.
+void HourActionsWindowTest::aSetClockAimsTheAlertsAgain() {
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    orvaline::AlertSchedule* schedule = form4->findChild<orvaline::HourActions*>()->alertSchedule();
+    auto clock = std::make_shared<SetClock>();
+    clock->set(fridayMorning);
+    schedule->setClock(clock);
+    QVERIFY(venusFound(QString()) == form4);
+    clickCheckBox(control<QCheckBox>(form4, "avertir"));
+    const QDateTime firstNotice = schedule->nextAlert();
+
+    // Set ahead to 8 h 50 in Paris, within Vénus's first hour (8 h 44 – 9 h 26).
+    clock->set(QDateTime(QDate(2027, 1, 1), QTime(7, 50), QTimeZone::utc()));
+    session_.form1()->hourFollower()->clockChangeWatch()->clockWasSet();
+    QTRY_VERIFY(topLevelNamed(QStringLiteral("alerte")) &&
+                topLevelNamed(QStringLiteral("alerte"))->isVisible());
+    auto* box = qobject_cast<QMessageBox*>(topLevelNamed(QStringLiteral("alerte")));
+    QCOMPARE(box->text(), QStringLiteral("Heure de V\u00e9nus \u00e0 48,8534\u00b0 N, "
+                                         "2,3488\u00b0 E (alerte en retard)"));
+    // Aimed at the next hour's notice now.
+    QVERIFY(schedule->nextAlert() > firstNotice.addSecs(3600));
+    box->close();
+}
+
+// "Imprimer…" opens the preview of the week from the date's day; "Enregistrer en PDF…" writes
+// the week or the month to the file named.
+void HourActionsWindowTest::printAndSavePdf() {
+    QWidget* form4 = venusFound(QStringLiteral("Lyon"));
+    QVERIFY(form4);
+    // The preview opens without a loop of its own: the watcher answers it once it is shown.
+    const QList<DialogRecord> preview = session_.modals().expectDialogs([form4] {
+        QTest::mouseClick(control<QPushButton>(form4, "Command5"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    });
+    QCOMPARE(preview.size(), 1);
+    QCOMPARE(preview[0].className, QStringLiteral("QPrintPreviewDialog"));
+    QCOMPARE(preview[0].title,
+             QStringLiteral("Imprimer \u2014 Heures plan\u00e9taires \u2014 Lyon"));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QStringList offered;
+    auto* row = form4->findChild<orvaline::PrintRow*>();
+    QVERIFY(row);
+    row->setFileChooser([&offered, &folder](QWidget*, const QString& name) {
+        offered.append(name);
+        return folder.filePath(name);
+    });
+    auto* period = control<QComboBox>(form4, "periode");
+    QCOMPARE(period->itemText(0), QStringLiteral("une semaine"));
+    QCOMPARE(period->itemText(1), QStringLiteral("un mois"));
+    for (const int index : {0, 1}) {
+        period->setCurrentIndex(index);
+        const QList<DialogRecord> none = session_.modals().expectDialogs([form4] {
+            QTest::mouseClick(control<QPushButton>(form4, "Command6"), Qt::LeftButton);
+        });
+        QVERIFY(none.isEmpty());
+    }
+    QCOMPARE(offered, QStringList({"orvaline-lyon-semaine-2027-01-01.pdf",
+                                   "orvaline-lyon-mois-2027-01-01.pdf"}));
+    for (const QString& name : offered) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+    // The month's five pages weigh more than the week's one.
+    QVERIFY(QFileInfo(folder.filePath(offered[1])).size() >
+            QFileInfo(folder.filePath(offered[0])).size());
 }
 
 QTEST_MAIN(HourActionsWindowTest)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 
@@ -120,14 +121,30 @@ private:
 
 const QString paris = QStringLiteral("Europe/Paris");
 
-// Paris, vendredi 01/01/2027: the 1st day hour of Vénus, the 3rd and the 10th of the night.
+// The "Lune" section's first line and its four texts, as a screen reader reads them.
+QStringList moonShown(QWidget* form4) {
+    auto* line = form4->findChild<QLabel*>(QStringLiteral("instantLune"));
+    QStringList shown{line ? line->text() : QString()};
+    for (const char* name : {"phaseLune", "signeLune", "demeureLune", "videLune"}) {
+        auto* text = form4->findChild<orvaline::WrappedText*>(QString::fromLatin1(name));
+        shown.append(text ? text->accessibleName() + QStringLiteral(": ") + text->text()
+                          : QString());
+    }
+    return shown;
+}
+
+// Paris, vendredi 01/01/2027: the 1st day hour of Vénus, the 3rd and the 10th of the night,
+// each with the Moon at its start: waning in Balance and void (from 4 h 27 until its ingress into
+// Scorpion at 11 h 16), then in Scorpion, its next void from dimanche 03/01 at 14 h 33.
 const QString friday1 =
-    QStringLiteral("vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26");
+    QStringLiteral("vendredi 01/01/2027 \u00b7 jour \u00b7 1re heure \u00b7 8 h 44 \u2013 9 h 26 "
+                   "\u00b7 Lune d\u00e9croissante en Balance \u00b7 vide de course");
 const QString friday3 =
-    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59");
+    QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 3e heure \u00b7 19 h 41 \u2013 20 h 59 "
+                   "\u00b7 Lune d\u00e9croissante en Scorpion");
 const QString friday10 =
     QStringLiteral("vendredi 01/01/2027 \u00b7 nuit \u00b7 10e heure \u00b7 samedi 02/01 4 h 49 "
-                   "\u2013 6 h 07");
+                   "\u2013 6 h 07 \u00b7 Lune d\u00e9croissante en Scorpion");
 
 } // namespace
 
@@ -148,6 +165,10 @@ private slots:
     void fromTheRunningHour();
     void todayFromThePresent();
     void enterChoosesTheFirstAtOnce();
+    void secondSunriseChosen();
+    void moonSectionInstant_data();
+    void moonSectionInstant();
+    void moonTextsNamed();
 
 private:
     QWidget* openCity();
@@ -169,11 +190,16 @@ void NextHoursWindowTest::controls() {
     QVERIFY(form4);
     auto* section = control<QGroupBox>(form4, "Frame1");
     QVERIFY(section);
-    QCOMPARE(section->title(), QStringLiteral("Prochaines heures"));
-    // Below the summary line, inside the window.
+    // Named by its tab, beside the Moon's.
+    auto* tabs = control<QTabWidget>(form4, "sections");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(tabs->indexOf(section)), QStringLiteral("Prochaines heures"));
+    QCOMPARE(section->accessibleName(), QStringLiteral("Prochaines heures"));
+    // Below the summary line, inside the window (the section sits in a tab's page).
     orvaline::WrappedText* summary = summaryField(form4);
-    QVERIFY(section->geometry().top() > summary->geometry().bottom());
-    QVERIFY(form4->rect().contains(section->geometry()));
+    const QRect sectionInWindow(section->mapTo(form4, QPoint(0, 0)), section->size());
+    QVERIFY(sectionInWindow.top() > summary->geometry().bottom());
+    QVERIFY(form4->rect().contains(sectionInWindow));
 
     const auto items = [](QComboBox* box) {
         QStringList texts;
@@ -243,19 +269,19 @@ void NextHoursWindowTest::accessibleNames() {
     QVERIFY2(labels.contains(accessibleName), qPrintable(labels.join(QLatin1Char('|'))));
 }
 
-// From the summary line on, Tab walks the section from its top to its bottom.
+// From the summary line on, Tab walks the section from its top to its bottom, its tab first.
 void NextHoursWindowTest::tabOrderTopToBottom() {
     QWidget* form4 = openCity();
     QVERIFY(form4);
     QTest::mouseClick(summaryField(form4), Qt::LeftButton);
     QCOMPARE(focusName(), QStringLiteral("resume"));
     QStringList reached;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 10; ++i) {
         pressKey(form4, Qt::Key_Tab);
         reached.append(focusName());
     }
-    QCOMPARE(reached,
-             QStringList({"planete", "seulJour", "heures", "duree", "Command3", "trouvees"}));
+    QCOMPARE(reached, QStringList({"onglets", "planete", "seulJour", "heures", "duree", "phase",
+                                   "luneEn", "sansVide", "Command3", "trouvees"}));
 }
 
 // Vénus on its own day over 7 days from vendredi 01/01/2027: the four hours of that day, and a
@@ -319,6 +345,7 @@ void NextHoursWindowTest::keyboardAlone() {
     fillParis(form4, QStringLiteral("01/01/2027"));
     QTest::mouseClick(summaryField(form4), Qt::LeftButton);
 
+    pressKey(form4, Qt::Key_Tab); // the tabs, on "Prochaines heures"
     pressKey(form4, Qt::Key_Tab); // Planète: Saturne, then Jupiter, then Mars
     pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Down);
@@ -328,6 +355,9 @@ void NextHoursWindowTest::keyboardAlone() {
     pressKey(form4, Qt::Key_Down);
     pressKey(form4, Qt::Key_Tab); // Durée: 30 jours
     pressKey(form4, Qt::Key_Down);
+    pressKey(form4, Qt::Key_Tab); // Phase, Lune en, Sans Lune vide de course: as they are
+    pressKey(form4, Qt::Key_Tab);
+    pressKey(form4, Qt::Key_Tab);
     pressKey(form4, Qt::Key_Tab); // Chercher
     QCOMPARE(focusName(), QStringLiteral("Command3"));
     QCOMPARE(control<QComboBox>(form4, "planete")->currentText(), QStringLiteral("Mars"));
@@ -366,7 +396,7 @@ void NextHoursWindowTest::keyboardAlone() {
     QCOMPARE(form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->text(),
              QStringLiteral("05/01/2027"));
     // The entry's times are the marked row's boundaries.
-    const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3);
+    const QString entry = found[1].section(QStringLiteral(" \u00b7 "), 3, 3);
     QCOMPARE(entry, QStringLiteral("%1 \u2013 %2")
                         .arg(slotShown(form1, false, 7).replace(QLatin1Char(' '), " h "),
                              slotShown(form1, false, 8).replace(QLatin1Char(' '), " h ")));
@@ -527,6 +557,8 @@ void NextHoursWindowTest::enterChoosesTheFirstAtOnce() {
     clickCheckBox(control<QCheckBox>(form4, "seulJour"));
     QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
     auto* list = control<QListWidget>(form4, "trouvees");
+    // Scrolled into view first, as a user scrolls to an entry below the list's fold.
+    list->scrollToItem(list->item(3));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                        list->visualItemRect(list->item(3)).center());
     QCOMPARE(markedRow(form1), QStringLiteral("Nuit 9"));
@@ -540,6 +572,162 @@ void NextHoursWindowTest::enterChoosesTheFirstAtOnce() {
     pressKey(form4, Qt::Key_Return);
     QCOMPARE(markedRow(form1), QStringLiteral("Jour 0"));
     QCOMPARE(rulerText(form1, QStringLiteral("Text1")), dayRulerTextOf("Mardi"));
+}
+
+// Vorkuta, samedi 22/05/2027: the Sun rises at 0 h 05 and again at 23 h 59, where a second
+// planetary day of the date begins. Saturne's hours of both are listed, and one of the second
+// opens that day's table, not the first's.
+void NextHoursWindowTest::secondSunriseChosen() {
+    orvaline::Form1* form1 = session_.form1();
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillPlaceAndDate(form4, QStringLiteral("67,4974"), QStringLiteral("64,0603"),
+                     QStringLiteral("Europe/Moscow"), QStringLiteral("22/05/2027"));
+    QVERIFY(chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("Saturne")));
+    clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+    QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+
+    auto* list = control<QListWidget>(form4, "trouvees");
+    const QStringList found = entries(list);
+    QCOMPARE(found.size(), 8);
+    QVERIFY2(found[0].startsWith(QStringLiteral(
+                 "samedi 22/05/2027 \u00b7 jour \u00b7 1re heure \u00b7 0 h 05 \u2013 ")),
+             qPrintable(found[0]));
+    QVERIFY2(found[4].startsWith(QStringLiteral("samedi 22/05/2027 \u00b7 jour \u00b7 1re heure "
+                                                "\u00b7 23 h 59 \u2013 dimanche 23/05 ")),
+             qPrintable(found[4]));
+
+    list->scrollToItem(list->item(4)); // as the wheel would bring it into view
+    const QRect fifth = list->visualItemRect(list->item(4));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, fifth.center());
+    QCOMPARE(markedRow(form1), QStringLiteral("Jour 0"));
+    QCOMPARE(slotShown(form1, false, 0), QStringLiteral("23 59"));
+    QCOMPARE(rulerRows(form1, QStringLiteral("Text1")).value(0), QStringLiteral("Saturne"));
+}
+
+// The instant the "Lune" section is for, in each of its cases: the sunrise of the day computed,
+// the start of an hour chosen, the present while "Maintenant" follows, and, on a polar day, the
+// day's local midnight (computed) or the present (followed).
+void NextHoursWindowTest::moonSectionInstant_data() {
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("gesture"); // "Calculer", "choisir" or "Maintenant"
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("refused");         // the press shows a message box
+    QTest::addColumn<QStringList>("expected"); // the line, then texts; fewer: only those checked
+    const QDateTime unused;
+    QTest::newRow("the sunrise of the day computed")
+        << "48,8534"
+        << "2,3488" << paris << "Calculer" << unused << false
+        << QStringList{
+               QStringLiteral("Au lever du soleil, vendredi 01/01/2027 \u00e0 8 h 44"),
+               QStringLiteral("Phase de la Lune: d\u00e9croissante, \u00e9clair\u00e9e \u00e0 35 % "
+                              "\u2014 nouvelle lune le jeudi 07/01/2027 \u00e0 21 h 24"),
+               QStringLiteral("Signe de la Lune: Balance, jusqu'au vendredi 01/01/2027 \u00e0 "
+                              "11 h 16 (puis Scorpion)"),
+               QStringLiteral("Demeure lunaire: 17e demeure, jusqu'au samedi 02/01/2027 \u00e0 "
+                              "3 h 47"),
+               QStringLiteral("Lune vide de course: oui, depuis le vendredi 01/01/2027 \u00e0 "
+                              "4 h 27 (sextile \u00e0 Jupiter), jusqu'au vendredi 01/01/2027 "
+                              "\u00e0 11 h 16")};
+    QTest::newRow("the start of an hour chosen: Vénus's 3rd of the night")
+        << "48,8534"
+        << "2,3488" << paris << "choisir" << unused << false
+        << QStringList{QStringLiteral("Au d\u00e9but de l'heure choisie, vendredi 01/01/2027 "
+                                      "\u00e0 19 h 41")};
+    QTest::newRow("the present while Maintenant follows")
+        << "48,8534"
+        << "2,3488" << paris << "Maintenant"
+        << QDateTime(QDate(2027, 1, 2), QTime(3, 0), QTimeZone(paris.toUtf8())) << false
+        << QStringList{QStringLiteral("Maintenant, samedi 02/01/2027")};
+    QTest::newRow("a polar day computed: its local midnight")
+        << "69,6496"
+        << "18,957"
+        << "Europe/Oslo"
+        << "Calculer" << unused << true
+        << QStringList{QStringLiteral("\u00c0 minuit (pas de lever ce jour-l\u00e0), lundi "
+                                      "21/06/2027 \u00e0 0 h 00")};
+    QTest::newRow("a polar day followed: the present")
+        << "69,6496"
+        << "18,957"
+        << "Europe/Oslo"
+        << "Maintenant" << QDateTime(QDate(2027, 6, 21), QTime(14, 0), QTimeZone("Europe/Oslo"))
+        << false << QStringList{QStringLiteral("Maintenant, lundi 21/06/2027")};
+}
+
+void NextHoursWindowTest::moonSectionInstant() {
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QString, zone);
+    QFETCH(QString, gesture);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, expected);
+    orvaline::Form1* form1 = session_.form1();
+    if (now.isValid()) {
+        form1->hourFollower()->setClock(std::make_shared<FixedClock>(now));
+    }
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    const QString date =
+        zone == paris ? QStringLiteral("01/01/2027") : QStringLiteral("21/06/2027");
+    fillPlaceAndDate(form4, latitude, longitude, zone, date);
+    QList<DialogRecord> dialogs;
+    if (gesture == QLatin1String("Calculer")) {
+        dialogs = pressCalculate(session_, form4);
+    } else if (gesture == QLatin1String("Maintenant")) {
+        auto* button = control<QPushButton>(form4, "Command2");
+        dialogs = session_.modals().expectDialogs(
+            [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    } else {
+        QVERIFY(
+            chooseWithMouse(control<QComboBox>(form4, "planete"), QStringLiteral("V\u00e9nus")));
+        clickCheckBox(control<QCheckBox>(form4, "seulJour"));
+        QCOMPARE(dialogProblem(pressChercher(form4), QString()), QString());
+        auto* list = control<QListWidget>(form4, "trouvees");
+        QCOMPARE(list->item(2)->text(), friday3);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           list->visualItemRect(list->item(2)).center());
+    }
+    QCOMPARE(dialogs.size(), refused ? 1 : 0);
+    const QStringList shown = moonShown(form4);
+    QCOMPARE(shown.mid(0, expected.size()), expected);
+    // Every text is there, on polar days too.
+    for (const QString& text : shown) {
+        QVERIFY2(!text.endsWith(QStringLiteral(": ")) && !text.isEmpty(), qPrintable(text));
+    }
+}
+
+// The section's texts are read-only and named as a screen reader announces them, and no control
+// of the window shares a name with one of them.
+void NextHoursWindowTest::moonTextsNamed() {
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    const QStringList names{QStringLiteral("Phase de la Lune"), QStringLiteral("Signe de la Lune"),
+                            QStringLiteral("Demeure lunaire"),
+                            QStringLiteral("Lune vide de course")};
+    QStringList found;
+    for (const char* name : {"phaseLune", "signeLune", "demeureLune", "videLune"}) {
+        auto* text = form4->findChild<orvaline::WrappedText*>(QString::fromLatin1(name));
+        QVERIFY2(text, name);
+        QVERIFY(text->isReadOnly());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(iface);
+        QVERIFY(iface->state().readOnly);
+        found.append(iface->text(QAccessible::Name));
+    }
+    QCOMPARE(found, names);
+    const auto widgets = form4->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<orvaline::WrappedText*>(widget) || !widget->isEnabled()) {
+            continue;
+        }
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        QVERIFY2(!names.contains(name) || qobject_cast<QLabel*>(widget),
+                 qPrintable(widget->objectName() + QStringLiteral(" is named ") + name));
+    }
 }
 
 QTEST_MAIN(NextHoursWindowTest)

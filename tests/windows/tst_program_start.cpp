@@ -1,6 +1,7 @@
 // The program itself, started as a user starts it. Without a screen it answers in one French line
 // and exit status 1, never with an abort; on a screen (Qt's offscreen platform here) it has told
-// Qt its names before the event loop runs, stays up, and ends cleanly when its window is closed.
+// Qt its names and given Qt's own dialogs their French words before the event loop runs, stays
+// up, and ends cleanly when its window is closed.
 #include "widgets/display_failure.h"
 
 #include <QDir>
@@ -193,11 +194,12 @@ void ProgramStartTest::describesItselfAndEndsWhenClosed() {
     QVERIFY2(problemWithTheRun.isEmpty(), qPrintable(problemWithTheRun));
 
     const QString errors = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(
-        QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-        (QStringList{"name=Orvaline", "displayName=Orvaline",
-                     QStringLiteral("version=") + QStringLiteral(ORVALINE_EXPECTED_VERSION),
-                     "desktopFileName=org.example.Orvaline", "window=Form1 Orvaline", "exec=0"}));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{"name=Orvaline", "displayName=Orvaline",
+                          QStringLiteral("version=") + QStringLiteral(ORVALINE_EXPECTED_VERSION),
+                          "desktopFileName=org.example.Orvaline",
+                          QStringLiteral("fileDialog=Voir dans : &Enregistrer Annuler"),
+                          "window=Form1 Orvaline", "exec=0"}));
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              qPrintable(
                  QStringLiteral("exit code %1, errors:\n%2").arg(process.exitCode()).arg(errors)));

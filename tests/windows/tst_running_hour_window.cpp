@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -157,6 +158,7 @@ private slots:
     void tableOfADate();
     void typedTableEndsTheFollowing();
     void polarDayTriesAgainAtMidnight();
+    void moonTabWakesForTheMoon();
     void secondSunriseOfADateShowsItsDay();
 
 private:
@@ -743,6 +745,51 @@ void RunningHourTest::polarDayTriesAgainAtMidnight() {
     summary = summaryText(form4);
     QVERIFY2(summary.endsWith(QStringLiteral(", mardi 22/06/2027") + noHours), qPrintable(summary));
     QCOMPARE(markedNumber(session_.form1()), QString());
+}
+
+// The same polar day with the "Lune" tab shown: the follower also wakes when a text of the Moon
+// is to change, each wake-up before midnight showing another text, and midnight still comes.
+void RunningHourTest::moonTabWakesForTheMoon() {
+    clock_->set(utc(1813588800.0));
+    QWidget* form4 = openCityWindow(session_.form1());
+    QVERIFY(form4);
+    typeInto(form4, QStringLiteral("latitude"), QStringLiteral("66,5"));
+    typeInto(form4, QStringLiteral("longitude"), QStringLiteral("25,7167"));
+    typeInto(form4, QStringLiteral("fuseau"), QStringLiteral("Europe/Helsinki"));
+    click(form4, QStringLiteral("Command2"));
+    auto* tabs = form4->findChild<QTabBar*>(QStringLiteral("onglets"));
+    QVERIFY(tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    QCOMPARE(tabs->currentIndex(), 1);
+    const auto moonTexts = [form4] {
+        QStringList texts;
+        for (const char* name : {"phaseLune", "signeLune", "demeureLune", "videLune"}) {
+            texts.append(
+                form4->findChild<orvaline::WrappedText*>(QString::fromLatin1(name))->text());
+        }
+        return texts;
+    };
+    // At 17 h 40 (14:40 UTC) the Moon is void since 11 h 37 until its ingress into Verseau at
+    // 20 h 00, and waning at 94 %: its percent turns, then its sign does.
+    QVERIFY2(moonTexts().at(0).startsWith(QStringLiteral("d\u00e9croissante, \u00e9clair\u00e9e "
+                                                         "\u00e0 94 %")),
+             qPrintable(moonTexts().at(0)));
+    int moonWakeUps = 0;
+    while (dateField(form4)->text() == QStringLiteral("21/06/2027") && moonWakeUps < 40) {
+        const QDateTime next = follower()->nextWakeUp();
+        QVERIFY(next.isValid() && next <= utc(1813611600.0));
+        const QStringList before = moonTexts();
+        QVERIFY(wakeUp());
+        if (clock_->now() < utc(1813611600.0)) {
+            QVERIFY2(moonTexts() != before, qPrintable(next.toString(Qt::ISODate)));
+            ++moonWakeUps;
+        }
+    }
+    QVERIFY(moonWakeUps > 0 && moonWakeUps < 40);
+    QCOMPARE(clock_->now(), utc(1813611600.0));
+    QCOMPARE(dateField(form4)->text(), QStringLiteral("22/06/2027"));
+    QVERIFY2(moonTexts().at(1).startsWith(QStringLiteral("Verseau, ")),
+             qPrintable(moonTexts().at(1)));
 }
 
 QTEST_MAIN(RunningHourTest)

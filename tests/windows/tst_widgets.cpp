@@ -1,60 +1,25 @@
-// The toolkit pieces alone, without the program around them: the date field keeps the digits as
-// typed, and a completer gate keeps a long text from a completer and gives it back after.
+// The toolkit pieces alone, without the program around them (the date field has a suite of its
+// own): a completer gate keeps a long text from a completer and gives it back after, and the
+// rows drawn from prepared texts show each row's text, cut where it is too wide, and the row
+// selected in the highlight.
+#include "painted_text.h"
 #include "widgets/completer_gate.h"
-#include "widgets/date_field.h"
+#include "widgets/static_text_delegate.h"
 
 #include <QCompleter>
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
 #include <QTest>
 
 class WidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dateFieldKeepsTheDigitsTyped_data();
-    void dateFieldKeepsTheDigitsTyped();
     void completerGate();
+    void rowsFromPreparedTexts();
 };
-
-void WidgetsTest::dateFieldKeepsTheDigitsTyped_data() {
-    QTest::addColumn<QDate>("held");
-    QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QDate>("date");
-
-    // Qt's own date edit checks each digit against the date it holds and would show 28/02/2028.
-    QTest::newRow("29 February of a leap year over 25/12/2026")
-        << QDate(2026, 12, 25) << "29022028"
-        << "29/02/2028" << QDate(2028, 2, 29);
-    QTest::newRow("31 January over April") << QDate(2027, 4, 15) << "31012027"
-                                           << "31/01/2027" << QDate(2027, 1, 31);
-    QTest::newRow("separators typed after complete parts") << QDate(2027, 6, 30) << "31/12/2027"
-                                                           << "31/12/2027" << QDate(2027, 12, 31);
-    // No such day: the text stays as typed, for the press to refuse (the date is then the last
-    // one the digits named on the way, and is not checked).
-    QTest::newRow("31 April stays as typed") << QDate(2026, 12, 25) << "31042027"
-                                             << "31/04/2027" << QDate();
-    QTest::newRow("29 February of a common year stays as typed") << QDate(2028, 2, 29) << "29022027"
-                                                                 << "29/02/2027" << QDate();
-}
-
-void WidgetsTest::dateFieldKeepsTheDigitsTyped() {
-    QFETCH(QDate, held);
-    QFETCH(QString, keys);
-    QFETCH(QString, shown);
-    QFETCH(QDate, date);
-    orvaline::DateField field(held);
-    field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
-    QCOMPARE(field.text(), held.toString(QStringLiteral("dd/MM/yyyy")));
-    field.setFocus();
-    field.setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(&field, keys);
-    QCOMPARE(field.text(), shown);
-    if (date.isValid()) {
-        QCOMPARE(field.date(), date);
-    }
-}
 
 void WidgetsTest::completerGate() {
     // Not the field's child, as in the city window: a field deletes a completer it owns when the
@@ -86,6 +51,44 @@ void WidgetsTest::completerGate() {
     QCOMPARE(field.text(), QStringLiteral("Paris"));
     QCOMPARE(field.completer(), completer);
     QCOMPARE(completer->completionPrefix(), QStringLiteral("Paris"));
+}
+
+void WidgetsTest::rowsFromPreparedTexts() {
+    const QString wide = QStringLiteral("Saint-R\u00e9my-de-Provence \u2014 ").repeated(6);
+    QStringListModel model(
+        {QStringLiteral("Paris \u2014 \u00cele-de-France, France"), wide, QStringLiteral("Pau")});
+    QListView list;
+    list.setUniformItemSizes(true);
+    list.setModel(&model);
+    const int defaultHeight = list.sizeHintForRow(0);
+    list.setItemDelegate(new orvaline::StaticTextDelegate(&list));
+    list.resize(240, 120);
+    list.setCurrentIndex(model.index(0));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // As high as Qt's own rows, so that the list keeps its size.
+    QCOMPARE(list.sizeHintForRow(1), defaultHeight);
+
+    // Painted twice, as at two keystrokes: the second paint reuses the texts laid out.
+    for (int paint = 0; paint < 2; ++paint) {
+        const guitest::PaintedText painted = guitest::paintedText(list.viewport());
+        QCOMPARE(painted.items.size(), 3);
+        QCOMPARE(painted.items[0], model.index(0).data().toString());
+        QVERIFY2(painted.items[1].endsWith(QChar(0x2026)) &&
+                     wide.startsWith(painted.items[1].chopped(1)) &&
+                     painted.items[1].size() < wide.size(),
+                 qPrintable(painted.items[1]));
+        QCOMPARE(painted.items[2], QStringLiteral("Pau"));
+    }
+
+    // The selected row in the highlight, the others on the base.
+    const QImage image = list.viewport()->grab().toImage();
+    const QRect first = list.visualRect(model.index(0));
+    const QRect third = list.visualRect(model.index(2));
+    const QPoint pastText(first.right() - 2, first.center().y());
+    QCOMPARE(image.pixelColor(pastText), list.palette().color(QPalette::Highlight));
+    QCOMPARE(image.pixelColor(QPoint(third.right() - 2, third.center().y())),
+             list.palette().color(QPalette::Base));
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -1,4 +1,5 @@
-// Font fallbacks: the forms were designed for Windows faces that Debian does not ship.
+// Font fallbacks: the windows name faces (MS Sans Serif, Arial...) that Debian does not ship, so
+// each is given the free face closest to it in size and shape.
 #include "widgets/window_fonts.h"
 
 #include <QFontDatabase>

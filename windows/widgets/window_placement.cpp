@@ -71,12 +71,19 @@ public:
             const QSize margins = frame.size() - window_->size();
             const QRect target = besideRect(frame, window_->minimumSizeHint() + margins,
                                             anchor_->frameGeometry(), area);
-            placedFrame_ = target;
+            QRect placedFrame = target;
             if (target.size() != frame.size()) {
                 window_->resize(target.size() - margins);
+                // A window may not narrow that far: what it took is placed.
+                const QSize taken = window_->size() + margins;
+                if (taken != target.size()) {
+                    placedFrame = QRect(
+                        besideFrame(QRect(QPoint(), taken), anchor_->frameGeometry(), area), taken);
+                }
             }
-            if (target.topLeft() != frame.topLeft()) {
-                window_->move(target.topLeft());
+            placedFrame_ = placedFrame;
+            if (placedFrame.topLeft() != frame.topLeft()) {
+                window_->move(placedFrame.topLeft());
             }
             return;
         }
@@ -170,10 +177,8 @@ void showCentredOnScreen(QWidget* window) {
 }
 
 QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, const QRect& area) {
-    // Taller than the area, a frame is shortened to it as far as its minimum allows.
-    const QSize size(frame.width(),
-                     std::max(std::min(frame.height(), area.height()), minimum.height()));
-    const QPoint whole = besideFrame(QRect(QPoint(), size), anchor, area);
+    const QSize size = frame.size();
+    const QPoint whole = besideFrame(frame, anchor, area);
     if (hiddenArea(QRect(whole, size), anchor) == 0) {
         return {whole, size};
     }
@@ -189,7 +194,9 @@ QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, 
             }
         }
     }
-    return {whole, size};
+    // Room nowhere: as narrow as it may be, where it hides the least.
+    const QSize narrowest(std::min(size.width(), minimum.width()), size.height());
+    return {besideFrame(QRect(QPoint(), narrowest), anchor, area), narrowest};
 }
 
 bool hidesNothingBeside(const QRect& frame, const QSize& minimum, const QRect& anchor,

@@ -29,10 +29,10 @@ void keepReachable(QWidget* window);
 // lies inside the area.
 QPoint besideFrame(const QRect& frame, const QRect& anchor, const QRect& area);
 
-// Where a frame goes beside the anchor, and the size it takes there: as besideFrame places it
-// when it hides nothing of the anchor (shortened first to the area's height if it is taller, as
-// far as its minimum size allows); else narrowed to the room on the right, else on the left,
-// where that room is at least its minimum width; else as besideFrame places it, whole.
+// Where a frame goes beside the anchor, and the width it takes there: as besideFrame places it
+// when it hides nothing of the anchor; else narrowed to the room on the right, else on the left,
+// where that room is at least its minimum width; else at its minimum width, as besideFrame places
+// a frame of that size. Its height is its own.
 QRect besideRect(const QRect& frame, const QSize& minimum, const QRect& anchor, const QRect& area);
 
 // Whether the frame, placed as besideRect says, leaves the whole anchor in view.

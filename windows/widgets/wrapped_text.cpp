@@ -1,5 +1,5 @@
 // The text is laid out by a copy of the document at the width asked: the height follows the
-// width, as a label's does, with no scroll bar ever shown.
+// width, as a label's does, with no scroll bar ever shown. At width 0 only the kept lines count.
 #include "widgets/wrapped_text.h"
 
 #include <QFontMetrics>
@@ -24,8 +24,9 @@ WrappedText::WrappedText(int keptLines, QWidget* parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    fitHeight();
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void WrappedText::setText(const QString& text) {
@@ -33,26 +34,41 @@ void WrappedText::setText(const QString& text) {
         return;
     }
     setPlainText(text);
-    fitHeight();
+    measuredWidth_ = -1;
+    updateGeometry();
 }
 
 int WrappedText::heightAt(int width) const {
     const QMargins frame = contentsMargins();
-    const std::unique_ptr<QTextDocument> laidOut(document()->clone());
-    laidOut->setDefaultFont(font());
-    laidOut->setTextWidth(std::max(width - frame.left() - frame.right(), 1));
     const int kept = keptLines_ * QFontMetrics(font()).lineSpacing() +
-                     2 * static_cast<int>(std::ceil(document()->documentMargin()));
-    return std::max(static_cast<int>(std::ceil(laidOut->size().height())), kept) + frame.top() +
-           frame.bottom();
+                     2 * static_cast<int>(std::ceil(document()->documentMargin())) + frame.top() +
+                     frame.bottom();
+    if (width <= 0 || toPlainText().isEmpty()) {
+        return kept;
+    }
+    // A layout asks the same width again and again: the text is laid out once for it.
+    if (width != measuredWidth_) {
+        const std::unique_ptr<QTextDocument> laidOut(document()->clone());
+        laidOut->setDefaultFont(font());
+        laidOut->setTextWidth(std::max(width - frame.left() - frame.right(), 1));
+        measuredWidth_ = width;
+        measuredHeight_ =
+            static_cast<int>(std::ceil(laidOut->size().height())) + frame.top() + frame.bottom();
+    }
+    return std::max(measuredHeight_, kept);
 }
 
 int WrappedText::heightForWidth(int width) const {
     return heightAt(width);
 }
 
+QSize WrappedText::sizeHint() const {
+    const int width = QTextEdit::sizeHint().width();
+    return {width, heightAt(width)};
+}
+
 QSize WrappedText::minimumSizeHint() const {
-    return {QFontMetrics(font()).averageCharWidth() * 10, minimumHeight()};
+    return {QFontMetrics(font()).averageCharWidth() * 10, heightAt(0)};
 }
 
 bool WrappedText::showsWholeText() const {
@@ -60,18 +76,11 @@ bool WrappedText::showsWholeText() const {
     return verticalScrollBar()->maximum() == 0;
 }
 
-void WrappedText::resizeEvent(QResizeEvent* event) {
-    QTextEdit::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
-        fitHeight();
-    }
-}
-
-void WrappedText::fitHeight() {
-    // Fixed to the text's height at the present width: a layout then gives it exactly that.
-    const int height = heightAt(width() > 0 ? width() : QTextEdit::sizeHint().width());
-    if (height != minimumHeight() || height != maximumHeight()) {
-        setFixedHeight(height);
+void WrappedText::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        measuredWidth_ = -1;
+        updateGeometry();
     }
 }
 

@@ -21,18 +21,22 @@ public:
     // layout ask.
     bool showsWholeText() const;
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The height that shows the whole text at that width, frame included.
+    // The height that shows the whole text at that width, frame included; at width 0, that of
+    // the kept lines.
     int heightAt(int width) const;
-    void fitHeight();
 
     int keptLines_;
+    mutable int measuredWidth_ = -1; // the width last laid out, -1 for none since a change
+    mutable int measuredHeight_ = 0;
 };
 
 } // namespace orvaline

@@ -7,6 +7,7 @@
 
 #include "orvaline/planet.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,28 @@ struct MoonState {
 };
 
 MoonState moonAt(double instant);
+
+// The states at instants asked one after another, as a clock's minutes or the hours of a search
+// ask them: the Moon's track and the windows over which the sign, its void, the mansion and the
+// next phase stay the same are kept from one state to the next. The same states as moonAt's,
+// their instants within some tenths of a second (the Sun is moved along the Earth's orbit from
+// another instant). Held by its caller; not shared between threads.
+class MoonTrack {
+public:
+    MoonTrack();
+    ~MoonTrack();
+    MoonTrack(const MoonTrack&) = delete;
+    MoonTrack& operator=(const MoonTrack&) = delete;
+    MoonTrack(MoonTrack&&) noexcept;
+    MoonTrack& operator=(MoonTrack&&) noexcept;
+
+    MoonState at(double instant);
+
+    struct Kept;
+
+private:
+    std::unique_ptr<Kept> kept_;
+};
 
 // All events in [from, to), sorted by instant, for searches over a year.
 struct SignIngress {

@@ -57,6 +57,7 @@ private slots:
     void aimedAgainAfterTheClockMoves_data();
     void aimedAgainAfterTheClockMoves();
     void aNewSearchReplacesTheAlerts();
+    void aNightHourNamesItsCalendarDay();
     void noServiceAnswers();
 
 private:
@@ -159,14 +160,17 @@ void AlertsTest::givenAtTheirInstants() {
 }
 
 // The body as the list writes the hour (sunrise at Lyon on 01/01/2027 at 8 h 22, sunset at 17 h
-// 06: a day hour of 43 to 44 minutes).
+// 06: a day hour of 43 to 44 minutes), and the Moon at its start.
 void AlertsTest::noneOnceStopped() {
     clock_->set(hours_[0].startInstant - 600.0);
     schedule_->start(orvaline::Planet::Venus, QStringLiteral("Lyon"), hours_, 5);
     QList<NotifyCall> calls = wakeAt(hours_[0].startInstant - 300.0);
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls[0].body, QStringLiteral("1re heure du jour, vendredi 01/01/2027, de 8 h 22 "
-                                           "\u00e0 9 h 05"));
+    // The Moon past its last quarter (31/12/2026), some 190 degrees along, in Balance.
+    QVERIFY2(calls[0].body.startsWith(QStringLiteral(
+                 "1re heure du jour, vendredi 01/01/2027, de 8 h 22 \u00e0 9 h 05 \u00b7 Lune "
+                 "d\u00e9croissante en Balance")),
+             qPrintable(calls[0].body));
     schedule_->stop();
     QVERIFY(!schedule_->isActive());
     QCOMPARE(timerWait(), -1.0);
@@ -244,6 +248,20 @@ void AlertsTest::aNewSearchReplacesTheAlerts() {
     const QList<NotifyCall> calls = wakeAt(hours_[2].startInstant);
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].summary, QStringLiteral("Heure de Mars \u00e0 Pau"));
+}
+
+// Friday's 10th night hour begins on Saturday morning: the body names Saturday, lest the user wait
+// for it a day early.
+void AlertsTest::aNightHourNamesItsCalendarDay() {
+    const FoundHour& tenth = hours_[3];
+    QCOMPARE(tenth.ordinal, 10);
+    clock_->set(tenth.startInstant - 600.0);
+    schedule_->start(orvaline::Planet::Venus, QStringLiteral("Lyon"), hours_, 0);
+    const QList<NotifyCall> calls = wakeAt(tenth.startInstant);
+    QCOMPARE(calls.size(), 1);
+    QVERIFY2(calls[0].body.startsWith(
+                 QStringLiteral("10e heure de la nuit, vendredi 01/01/2027, le samedi 02/01 de ")),
+             qPrintable(calls[0].body));
 }
 
 void AlertsTest::noServiceAnswers() {

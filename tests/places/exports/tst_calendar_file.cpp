@@ -3,7 +3,9 @@
 // shows them, the same UIDs from one export to the next, and texts that come back whole however
 // they were escaped and folded.
 #include "exports/calendar_file.h"
+#include "exports/moon_along.h"
 #include "hours/planet_hour_search.h"
+#include "requests/hour_event_texts.h"
 
 #include <QTest>
 #include <libical/ical.h>
@@ -82,6 +84,7 @@ private slots:
     void textsComeBackWhole();
     void reminder_data();
     void reminder();
+    void moonAlongTheHoursAsAtEachInstant();
     void fileName_data();
     void fileName();
 };
@@ -121,6 +124,9 @@ void TestCalendarFile::eventsAtTheSearchsInstants() {
     QVERIFY2(description.startsWith(
                  QStringLiteral("Jour plan\u00e9taire du vendredi 26/03/2027 (jour de V\u00e9nus)\n"
                                 "1re heure du jour, de ")),
+             qPrintable(description));
+    // Its last line the Moon at the hour's start.
+    QVERIFY2(description.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("Lune ")),
              qPrintable(description));
 }
 
@@ -230,6 +236,22 @@ void TestCalendarFile::reminder() {
         const icaltriggertype when = icalproperty_get_trigger(trigger);
         QCOMPARE(icaldurationtype_as_int(when.duration), -60 * minutes);
     }
+}
+
+// A year of hours at Paris: the Moon read from its events over the year says at each hour's start
+// what its state there says.
+void TestCalendarFile::moonAlongTheHoursAsAtEachInstant() {
+    const QList<FoundHour> hours = venusHours(QDate(2027, 1, 1), orvaline::SearchSpan::OneYear);
+    QVERIFY(hours.size() > 1000);
+    const orvaline::MoonAlong moon(hours.front().startInstant, hours.back().startInstant);
+    int voids = 0;
+    for (const FoundHour& hour : hours) {
+        const QString along = moon.text(hour.startInstant);
+        QCOMPARE(along, orvaline::moonAtText(hour.startInstant));
+        voids += along.endsWith(QStringLiteral("vide de course")) ? 1 : 0;
+    }
+    // Both kinds of hour are in the year: the comparison saw the void and the rest.
+    QVERIFY(voids > 0 && voids < hours.size());
 }
 
 void TestCalendarFile::fileName_data() {

@@ -15,6 +15,7 @@
 #include <QMetaType>
 #include <QStringList>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -42,6 +43,7 @@ const Site lyon{{45.74846, 4.84671}, "Europe/Paris"};
 const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
 const Site longyearbyen{{78.2232, 15.6267}, "Arctic/Longyearbyen"};
 const Site apia{{-13.8333, -171.7667}, "Pacific/Apia"};
+const Site vorkuta{{67.4974, 64.0603}, "Europe/Moscow"};
 
 } // namespace
 
@@ -79,16 +81,13 @@ QStringList shortNames(const PlanetHourSearch& search) {
     return names;
 }
 
-// Empty when every hour follows the one before it in time: by day, then day before night, then
-// by ordinal.
+// Empty when every hour starts after the one before it has begun: by day, then day before
+// night, then by ordinal, and a date's second planetary day after its first.
 QString outOfOrder(const PlanetHourSearch& search) {
     for (qsizetype i = 1; i < search.hours.size(); ++i) {
         const FoundHour& a = search.hours[i - 1];
         const FoundHour& b = search.hours[i];
-        const auto key = [](const FoundHour& h) {
-            return h.day.toJulianDay() * 100 + (h.night ? 50 : 0) + h.ordinal;
-        };
-        if (key(a) >= key(b)) {
+        if (a.startInstant >= b.startInstant) {
             return shortName(a) + QStringLiteral(" before ") + shortName(b);
         }
     }
@@ -135,6 +134,8 @@ private slots:
     void fromAnInstant();
     void hourEndingAtTheStart_data();
     void hourEndingAtTheStart();
+    void secondSunrise_data();
+    void secondSunrise();
     void outcomeText_data();
     void outcomeText();
     void ordinals_data();
@@ -550,6 +551,64 @@ void TestPlanetHourSearch::hourEndingAtTheStart() {
     PlanetHourRequest asked = request(paris, QDate(1900, 1, 1), Venus, true);
     asked.from = running.end.addMSecs(shift);
     QCOMPARE(shortNames(orvaline::searchPlanetHours(asked)).value(0), first);
+}
+
+// Vorkuta, samedi 22/05/2027, as the midnight sun comes: the Sun rises at 0 h 05 and again at
+// 23 h 59, where a second planetary day of the same date and weekday begins and runs to the
+// sunrise of the 23rd at 23 h 52. Saturne rules the 1st and 8th day hours and the 3rd and 10th
+// night hours of each.
+void TestPlanetHourSearch::secondSunrise_data() {
+    QTest::addColumn<QDateTime>("from"); // invalid: from the date's start
+    QTest::addColumn<QStringList>("hours");
+    // Each hour's day: its sunrise, sunset and next sunrise in the fixture.
+    QTest::addColumn<QList<int>>("days");
+
+    const QTimeZone moscow("Europe/Moscow");
+    QTest::newRow("the date: both its days")
+        << QDateTime() << QStringList{"jour 1", "jour 8", "nuit 3", "nuit 10",
+                                      "jour 1", "jour 8", "nuit 3", "nuit 10"}
+        << QList<int>{0, 0, 0, 0, 1, 1, 1, 1};
+    QTest::newRow("from noon on the 23rd, within the second day")
+        << QDateTime(QDate(2027, 5, 23), QTime(12, 0), moscow)
+        << QStringList{"jour 8", "nuit 3", "nuit 10"} << QList<int>{1, 1, 1};
+}
+
+void TestPlanetHourSearch::secondSunrise() {
+    QFETCH(QDateTime, from);
+    QFETCH(QStringList, hours);
+    QFETCH(QList<int>, days);
+    const std::array<std::array<double, 3>, 2> reference{
+        {{1810933521.309, 1811010058.444, 1811019553.205},
+         {1811019553.205, 1811096856.214, 1811105566.439}}};
+
+    PlanetHourRequest asked = request(vorkuta, QDate(2027, 5, 22), Saturne, true);
+    if (from.isValid()) {
+        asked.from = from;
+    }
+    const PlanetHourSearch found = orvaline::searchPlanetHours(asked);
+    QStringList expected;
+    for (const QString& hour : hours) {
+        expected.append(QStringLiteral("22/05 ") + hour);
+    }
+    QCOMPARE(shortNames(found), expected);
+    QCOMPARE(outOfOrder(found), QString());
+
+    for (qsizetype i = 0; i < found.hours.size(); ++i) {
+        const FoundHour& hour = found.hours[i];
+        const auto& day = reference[static_cast<std::size_t>(days[i])];
+        const double start = hour.night ? day[1] : day[0];
+        const double part = ((hour.night ? day[2] : day[1]) - start) / 12;
+        QVERIFY2(std::abs(hour.startInstant - (start + (hour.ordinal - 1) * part)) < 60 &&
+                     std::abs(hour.endInstant - (start + hour.ordinal * part)) < 60,
+                 qPrintable(orvaline::foundHourText(hour)));
+        QCOMPARE(hour.weekday, orvaline::Weekday::Samedi);
+        // The table a chosen hour opens is the one it was found in.
+        const orvaline::SkyHourTable sky =
+            orvaline::tableOfFoundHour(asked.where, asked.zone, hour);
+        QVERIFY(std::abs(sky.boundaryInstants[0] - day[0]) < 60);
+        QCOMPARE(sky.boundaryInstants[static_cast<std::size_t>(hour.tableHour())],
+                 hour.startInstant);
+    }
 }
 
 void TestPlanetHourSearch::outcomeText_data() {

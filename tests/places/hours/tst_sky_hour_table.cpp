@@ -3,6 +3,7 @@
 // days on which the Sun gives no table.
 #include "hours/sky_hour_table.h"
 #include "oracles.h"
+#include "requests/planet_hour_texts.h"
 #include "verdict_names.h"
 #include "zones/local_clock.h"
 
@@ -498,23 +499,26 @@ void TestSkyHourTable::midnight_data() {
     QTest::addColumn<int>("hour");        // the hour that holds midnight, 0..23
     QTest::addColumn<double>("fraction"); // how far into it, from the reference
     QTest::addColumn<int>("firstAfter");  // the first boundary shown on the next date, 0..24
+    QTest::addColumn<QString>("told");    // what a screen reader hears with the times after it
 
     // From tests/fixtures/sun, the day and the night each cut into twelve by hand. Paris,
     // 01/01/2027: the 6th night hour runs from 23:35:47 to 0:54:06.
     QTest::newRow("Paris, winter: the 6th night hour")
-        << paris << QByteArray("Europe/Paris") << QDate(2027, 1, 1) << 17 << 0.3091 << 18;
+        << paris << QByteArray("Europe/Paris") << QDate(2027, 1, 1) << 17 << 0.3091 << 18
+        << "samedi 02/01/2027";
     // Paris, 21/06/2027: the 3rd night hour runs from 23:16:02 to 23:55:09, the 4th to 0:34:16.
     QTest::newRow("Paris, midsummer: the 4th night hour")
-        << paris << QByteArray("Europe/Paris") << QDate(2027, 6, 21) << 15 << 0.1241 << 16;
+        << paris << QByteArray("Europe/Paris") << QDate(2027, 6, 21) << 15 << 0.1241 << 16
+        << "mardi 22/06/2027";
     // Santiago, 04/09/2027: the clock goes from 23:59:59 to 1:00 at 4:00 UTC, within the 6th
     // night hour (3:38:50 to 4:41:12 UTC); the date begins at the jump.
     QTest::newRow("Santiago, the night midnight is skipped")
         << GeoPosition{-33.4569, -70.6483} << QByteArray("America/Santiago") << QDate(2027, 9, 4)
-        << 17 << 0.3392 << 18;
+        << 17 << 0.3392 << 18 << "dimanche 05/09/2027";
     // Tromsø, 17/05/2027: the Sun sets at 0:19 on the 18th; the 12th day hour holds midnight.
     QTest::newRow("Troms\u00f8, midnight in a day hour")
         << GeoPosition{69.6496, 18.957} << QByteArray("Europe/Oslo") << QDate(2027, 5, 17) << 11
-        << 0.8320 << 12;
+        << 0.8320 << 12 << "mardi 18/05/2027";
 }
 
 // Where the date changes within a table, for the main window's mark: the hour, how far into it,
@@ -536,10 +540,14 @@ void TestSkyHourTable::midnight() {
     // The program's Sun and the reference agree to seconds, an hour lasts an hour or so.
     QVERIFY2(std::abs(midnight.fraction - fraction) < 0.002,
              qPrintable(QString::number(midnight.fraction)));
+    QFETCH(QString, told);
     for (int k = 0; k < static_cast<int>(sky.boundaryDates.size()); ++k) {
         QCOMPARE(sky.boundaryDates[static_cast<std::size_t>(k)],
                  k < firstAfter ? date : date.addDays(1));
+        QCOMPARE(orvaline::cellDayText(sky, k), k < firstAfter ? QString() : told);
     }
+    QCOMPARE(orvaline::cellDayText(sky, -1), QString());
+    QCOMPARE(orvaline::cellDayText(sky, 25), QString());
 }
 
 // A table that was not computed has no midnight to show.

@@ -214,7 +214,7 @@ void MoonTextsTest::instantLine_data() {
     QTest::addColumn<MoonInstantKind>("kind");
     QTest::addColumn<QString>("expected");
     QTest::newRow("the present") << MoonInstantKind::Now
-                                 << QStringLiteral("Maintenant, dimanche 03/01/2027 \u00e0 3 h 12");
+                                 << QStringLiteral("Maintenant, dimanche 03/01/2027");
     QTest::newRow("a chosen hour")
         << MoonInstantKind::ChosenHour
         << QStringLiteral("Au d\u00e9but de l'heure choisie, dimanche 03/01/2027 \u00e0 3 h 12");

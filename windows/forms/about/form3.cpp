@@ -109,11 +109,11 @@ Form3::Form3(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window | Qt::Framele
         twipsRect(0, 4440, 5775, 135),
         {.font = serifFont(6.75), .wordWrap = true, .opaque = true, .coveredFrom = px(fermerLeft)});
 
-    // The banner stands above every label: "BETA 0.1" begins on
-    // the banner's last row and must not paint over it.
+    // The banner stands above every label: "BETA 0.1" begins on the banner's last row and must
+    // not paint over it.
     banner->raise();
 
-    // Created last so that it lies over the end of the notice, as it was drawn.
+    // Created last so that it lies over the end of the notice.
     Command1 = new QPushButton(QStringLiteral("Fermer"), client);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(fermerLeft, 4200, 735, 375));

@@ -2,11 +2,16 @@
 // a message that says why, and hands an accepted table over to whoever shows it.
 #include "city/form4.h"
 
+#include "city/hour_actions.h"
+#include "city/moon_section.h"
 #include "city/next_hours_section.h"
 #include "city/place_completer.h"
+#include "city/print_row.h"
+#include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "list/place_index.h"
 #include "list/place_list_model.h"
+#include "moon/moon_view.h"
 #include "requests/city_messages.h"
 #include "requests/city_refusals.h"
 #include "requests/city_request.h"
@@ -32,16 +37,22 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace orvaline {
 
 namespace {
 
 constexpr int listLength = 10;
-// The summary of a day and its running hour, in a window as narrow as the city window is.
-constexpr int summaryLines = 3;
+// Room kept for the summary of a day before any press; the running hour may take a line more.
+constexpr int summaryLines = 2;
+// The lines the wrapped texts gain once filled: the summary one more with the running hour, of
+// the Moon's four texts each one more, less what the taller page leaves spare on the Moon's.
+constexpr int grownLines = 5;
 
 // A row of the form: its caption, named Label1, Label2... from the top, before its field (or the
 // field with what stands beside it).
@@ -148,22 +159,57 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     column->addLayout(form);
     column->addWidget(Command1);
     column->addWidget(resume);
+    // The search and the Moon share the window's lower part, one shown at a time: side by side
+    // or one above the other, the window could not stand beside the main one at 1280 x 1024.
+    sections_ = new QTabWidget;
+    sections_->setObjectName(QStringLiteral("sections"));
     nextHours_ = new NextHoursSection(this);
     connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
     connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
-    column->addWidget(nextHours_);
+    // The tab names the section: a title inside it would only take a line of the window.
+    nextHours_->setTitle(QString());
+    nextHours_->setFlat(true);
+    nextHours_->setAccessibleName(QStringLiteral("Prochaines heures"));
+    nextHours_->layout()->setContentsMargins(0, 0, 0, 0);
+    sections_->addTab(nextHours_, QStringLiteral("Prochaines heures"));
+    moon_ = new MoonSection;
+    sections_->addTab(moon_, QStringLiteral("Lune"));
+    sections_->tabBar()->setObjectName(QStringLiteral("onglets"));
+    sections_->tabBar()->setAccessibleName(QStringLiteral("Sections"));
+    connect(sections_, &QTabWidget::currentChanged, this, &Form4::showMoonNow);
+    column->addWidget(sections_, 1);
+    // The alerts are aimed again whenever the follower's watch tells of a set clock or a resume.
+    connect(follower_->clockChangeWatch(), &ClockChangeWatch::changed, nextHours_->actions(),
+            &HourActions::clockChanged);
+    // Below the search, so that Tab still goes from the summary into it.
+    printRow_ = new PrintRow(this);
+    connect(printRow_, &PrintRow::previewAsked, this, &Form4::Command5_Click);
+    connect(printRow_, &PrintRow::pdfAsked, this, &Form4::Command6_Click);
+    column->addWidget(printRow_);
     column->addWidget(credit);
     ville->setFocus();
 }
 
 QSize Form4::sizeHint() const {
-    // An ordinary found hour on one line, with the margins of the window, the section and the
-    // list; narrower where the screen asks it, down to the layout's minimum.
-    const QFontMetrics metrics(font());
-    const int entry = metrics.horizontalAdvance(QStringLiteral(
+    // Room for a found hour on one line and some more, narrowed where the screen asks it. As tall
+    // as the least layout with the lines its wrapped texts take once filled, but no taller: it
+    // must fit beside the main window on a screen of 768 pixels.
+    const QSize least = minimumSizeHint();
+    const int width =
+        std::max(least.width(), foundHourWidth() + 14 * fontMetrics().averageCharWidth());
+    return {width, least.height() + grownLines * fontMetrics().lineSpacing()};
+}
+
+QSize Form4::minimumSizeHint() const {
+    // Never so narrow that an ordinary found hour takes two lines.
+    const QSize least = QWidget::minimumSizeHint();
+    return {std::max(least.width(), foundHourWidth() + 6 * fontMetrics().averageCharWidth()),
+            least.height()};
+}
+
+int Form4::foundHourWidth() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral(
         "vendredi 01/01/2027 \u00b7 jour \u00b7 10e heure \u00b7 18 h 44 \u2013 19 h 26"));
-    const QSize hint = QWidget::sizeHint();
-    return {std::max(hint.width(), entry + 8 * metrics.averageCharWidth()), hint.height()};
 }
 
 void Form4::showPlacesFor(const QString& text) {
@@ -225,9 +271,15 @@ void Form4::Command1_Click() {
     // The place the text means is shown even when the date or the sky then refuses the press.
     showPlaceRead(request.place);
     if (!request.refusal.isEmpty()) {
+        // A day without sunrise or sunset still has its Moon: place and date were accepted, and
+        // only the sky found no table.
+        if (request.place.refusal.isEmpty() && request.date.isValid() && !request.sky.refused) {
+            showMoonOfDay(request.sky, request.date, request.place.zone);
+        }
         showErrorBox(this, request.refusal);
         return;
     }
+    showMoonOfDay(request.sky, request.date, request.place.zone);
     emit tableComputed(request.sky,
                        tableCaption(request.sky, request.place.placeName, request.date));
     resume->setText(summaryLine(request.sky, request.place.placeName, request.date,
@@ -263,6 +315,28 @@ void Form4::showRunningHour(bool newDay) {
     if (resume->text() != summary) {
         resume->setText(summary);
     }
+    showMoonNow();
+}
+
+// While "Maintenant" follows, the Moon of the present; while its tab is seen, the follower also
+// wakes when one of its texts is to change.
+void Form4::showMoonNow() {
+    if (!follower_ || !follower_->followsNow()) {
+        return;
+    }
+    const MoonView moon = moonViewAt(moonInstantNow(follower_->now()), follower_->place().zone);
+    moon_->showView(moon);
+    const bool seen = isVisible() && sections_->currentWidget() == moon_;
+    follower_->alsoWakeAt(
+        seen ? QDateTime::fromMSecsSinceEpoch(
+                   static_cast<qint64>(std::ceil(moon.nextChange * 1000.0)), QTimeZone::utc())
+             : QDateTime());
+}
+
+void Form4::showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& zone) {
+    if (const std::optional<MoonInstant> at = moonInstantOfDay(sky, date, zone)) {
+        moon_->showView(moonViewAt(*at, zone));
+    }
 }
 
 void Form4::Command3_Click() {
@@ -279,6 +353,35 @@ void Form4::Command3_Click() {
     nextHours_->search(request.place.computed(), request.firstDay, request.from);
 }
 
+std::optional<ComputedPlace> Form4::printedPlace(QDate& first) {
+    // Read as "Chercher" reads them; the pages begin with the date's whole day, whatever its hours
+    // already over.
+    const QDateTime now = follower_ ? follower_->now() : QDateTime::currentDateTimeUtc();
+    const SearchRequest request =
+        readSearchRequest(placeFields(), dateJour->text(), false, now, *places_);
+    showPlaceRead(request.place);
+    if (!request.refusal.isEmpty()) {
+        showErrorBox(this, request.refusal);
+        return std::nullopt;
+    }
+    first = request.firstDay;
+    return request.place.computed();
+}
+
+void Form4::Command5_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->preview(*place, first);
+    }
+}
+
+void Form4::Command6_Click() {
+    QDate first;
+    if (const std::optional<ComputedPlace> place = printedPlace(first)) {
+        printRow_->savePdf(*place, first);
+    }
+}
+
 // The chosen hour's day replaces the table, its summary and the date, the hour marked: the
 // window then says everywhere which day the table is.
 void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day,
@@ -287,6 +390,12 @@ void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, 
     emit tableComputed(sky, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
+    moon_->showView(moonViewAt(moonInstantOfHour(sky, hour), place.zone));
+}
+
+void Form4::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showMoonNow();
 }
 
 void Form4::keyPressEvent(QKeyEvent* event) {

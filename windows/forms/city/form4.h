@@ -14,16 +14,21 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QShowEvent;
 class QModelIndex;
 class QPushButton;
+class QTabWidget;
+class QTimeZone;
 
 namespace orvaline {
 
 class DateField;
 class HourFollower;
+class MoonSection;
 class NextHoursSection;
 class PlaceIndex;
 class PlaceListModel;
+class PrintRow;
 struct CityPlace;
 struct CityPlaceFields;
 struct Place;
@@ -44,6 +49,7 @@ public:
           HourFollower* follower);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 public slots:
     void Command1_Click();
@@ -51,6 +57,9 @@ public slots:
     void Command2_Click();
     // "Chercher": a planet's coming hours, from the date's planetary day or the running hour.
     void Command3_Click();
+    // "Imprimer…" and "Enregistrer en PDF…": the week or the month from the date's day.
+    void Command5_Click();
+    void Command6_Click();
 
 signals:
     // An accepted press: the day's table and what it is, "Pau, lundi 21/06/2027" or the point's
@@ -62,6 +71,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showPlacesFor(const QString& text);
@@ -70,7 +80,13 @@ private:
     CityPlaceFields placeFields() const;
     void showPlaceRead(const CityPlace& place);
     std::optional<CityPlace> readPlace();
+    // The place and the first day of the pages, or the refusal shown.
+    std::optional<ComputedPlace> printedPlace(QDate& first);
     void showRunningHour(bool newDay);
+    void showMoonNow();
+    int foundHourWidth() const;
+    // The Moon at the sunrise of a planetary day shown, or at the start of its date without one.
+    void showMoonOfDay(const SkyHourTable& sky, QDate date, const QTimeZone& zone);
     void showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, QDate day, int hour);
 
     std::shared_ptr<const PlaceIndex> places_;
@@ -91,7 +107,10 @@ private:
     QPushButton* Command1 = nullptr;
     WrappedText* resume = nullptr;
     QLabel* credit = nullptr;
+    QTabWidget* sections_ = nullptr;
     NextHoursSection* nextHours_ = nullptr;
+    MoonSection* moon_ = nullptr;
+    PrintRow* printRow_ = nullptr;
 };
 
 } // namespace orvaline

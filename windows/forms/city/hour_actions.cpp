@@ -54,6 +54,8 @@ HourActions::HourActions(QWidget* parent)
     avertir = new QCheckBox(QStringLiteral("M'avertir"));
     avertir->setObjectName(QStringLiteral("avertir"));
     avertir->setAccessibleName(avertir->text());
+    avertir->setToolTip(alertsLifeText());
+    avertir->setAccessibleDescription(alertsLifeText());
     minutesAvant = new QSpinBox;
     minutesAvant->setObjectName(QStringLiteral("minutesAvant"));
     minutesAvant->setAccessibleName(QStringLiteral("minutes avant"));
@@ -69,7 +71,8 @@ HourActions::HourActions(QWidget* parent)
 
     etatAlertes = noteLabel();
     etatAlertes->setObjectName(QStringLiteral("etatAlertes"));
-    etatAlertes->setText(alertsLifeText());
+    // Shown once there is something to tell: alerts on, or a file written.
+    etatAlertes->hide();
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -77,11 +80,17 @@ HourActions::HourActions(QWidget* parent)
     row->addWidget(minutesAvant);
     row->addWidget(minutesLabel);
     row->addStretch(1);
-    row->addWidget(Command4);
+    // A line of its own: beside the alert's controls it would widen the window past the room
+    // beside the main window.
+    auto* exportRow = new QHBoxLayout;
+    exportRow->setContentsMargins(0, 0, 0, 0);
+    exportRow->addWidget(Command4);
+    exportRow->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(row);
     column->addWidget(etatAlertes);
+    column->addLayout(exportRow);
 
     connect(avertir, &QCheckBox::toggled, this, &HourActions::alertsToggled);
     connect(minutesAvant, &QSpinBox::valueChanged, this, &HourActions::restartAlerts);
@@ -105,10 +114,10 @@ void HourActions::clockChanged() {
 }
 
 void HourActions::alertsToggled(bool on) {
+    etatAlertes->setText(alertsLifeText());
+    etatAlertes->setVisible(on);
     if (on) {
         notifier_->checkService();
-    } else {
-        etatAlertes->setText(alertsLifeText());
     }
     restartAlerts();
 }
@@ -132,6 +141,7 @@ void HourActions::serviceChecked(bool answered) {
 
 void HourActions::showAlertHere(const AlertNotice& notice) {
     etatAlertes->setText(noNotificationServiceText() + QLatin1Char(' ') + alertsLifeText());
+    etatAlertes->show();
     if (!alertBox_) {
         alertBox_ = new QMessageBox(QMessageBox::Information, programName(), QString(),
                                     QMessageBox::Ok, window());
@@ -168,7 +178,8 @@ void HourActions::exportCalendar() {
         return;
     }
     etatAlertes->setText(exportDoneText(hours_.size(), QFileInfo(path).fileName()) +
-                         QLatin1Char(' ') + alertsLifeText());
+                         (avertir->isChecked() ? QLatin1Char(' ') + alertsLifeText() : QString()));
+    etatAlertes->show();
 }
 
 } // namespace orvaline

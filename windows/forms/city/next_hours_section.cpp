@@ -5,11 +5,13 @@
 #include "base/engine_text.h"
 #include "city/hour_actions.h"
 #include "orvaline/planet.h"
+#include "requests/moon_texts.h"
 #include "requests/planet_hour_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -21,22 +23,10 @@ namespace orvaline {
 namespace {
 
 // Rows of entries the list shows without scrolling.
-constexpr int visibleEntries = 8;
-
-QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption,
-                  const QString& labelName) {
-    auto* box = new QComboBox;
-    box->setObjectName(name);
-    box->setAccessibleName(caption);
-    auto* label = new QLabel(caption);
-    label->setObjectName(labelName);
-    label->setBuddy(box);
-    form->addRow(label, box);
-    return box;
-}
+constexpr int visibleEntries = 4;
 
 // An entry whose text is written when first asked for, to be shown or read out: a year holds
-// over a thousand entries, of which the list shows eight.
+// over a thousand entries, of which the list shows a few.
 class FoundHourEntry : public QListWidgetItem {
 public:
     explicit FoundHourEntry(const FoundHour& hour) : hour_(hour) {}
@@ -44,7 +34,7 @@ public:
     QVariant data(int role) const override {
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             if (text_.isNull()) {
-                text_ = foundHourText(hour_);
+                text_ = foundHourEntryText(hour_);
             }
             return text_;
         }
@@ -54,6 +44,44 @@ public:
 private:
     FoundHour hour_;
     mutable QString text_;
+};
+
+QComboBox* newBox(const QString& name, const QString& caption) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    return box;
+}
+
+// The box's caption, which a screen reader also takes for its name.
+QLabel* labelFor(QComboBox* box, const QString& labelName) {
+    auto* label = new QLabel(box->accessibleName());
+    label->setObjectName(labelName);
+    label->setBuddy(box);
+    return label;
+}
+
+// Two boxes on one row of the form, the second after its caption.
+QHBoxLayout* pairRow(QComboBox* first, QLabel* secondLabel, QComboBox* second) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(first, 1);
+    row->addWidget(secondLabel);
+    row->addWidget(second, 1);
+    return row;
+}
+
+QComboBox* addBox(QFormLayout* form, const QString& name, const QString& caption,
+                  const QString& labelName) {
+    QComboBox* box = newBox(name, caption);
+    form->addRow(labelFor(box, labelName), box);
+    return box;
+}
+
+// A list that asks for the rows it shows without scrolling, not for Qt's default height, so that
+// the window stays short enough to stand beside the main one.
+class EntryList : public QListWidget {
+public:
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), minimumHeight()}; }
 };
 
 } // namespace
@@ -72,16 +100,35 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     seulJour->setObjectName(QStringLiteral("seulJour"));
     seulJour->setAccessibleName(seulJour->text());
     form->addRow(seulJour);
-    heures =
-        addBox(form, QStringLiteral("heures"), QStringLiteral("Heures"), QStringLiteral("Label7"));
+    // The hours and the span share a row, as the Moon's phase and sign do, to keep the window
+    // short.
+    heures = newBox(QStringLiteral("heures"), QStringLiteral("Heures"));
     heures->addItem(QStringLiteral("de jour et de nuit"), static_cast<int>(HourSides::DayAndNight));
     heures->addItem(QStringLiteral("de jour"), static_cast<int>(HourSides::Day));
     heures->addItem(QStringLiteral("de nuit"), static_cast<int>(HourSides::Night));
-    duree = addBox(form, QStringLiteral("duree"), QStringLiteral("Dur\u00e9e"),
-                   QStringLiteral("Label8"));
+    duree = newBox(QStringLiteral("duree"), QStringLiteral("Dur\u00e9e"));
+    form->addRow(labelFor(heures, QStringLiteral("Label7")),
+                 pairRow(heures, labelFor(duree, QStringLiteral("Label8")), duree));
     duree->addItem(QStringLiteral("7 jours"), static_cast<int>(SearchSpan::SevenDays));
     duree->addItem(QStringLiteral("30 jours"), static_cast<int>(SearchSpan::ThirtyDays));
     duree->addItem(QStringLiteral("1 an"), static_cast<int>(SearchSpan::OneYear));
+
+    // The Moon's conditions, named apart from the texts of the "Lune" section.
+    phaseLune = newBox(QStringLiteral("phase"), QStringLiteral("Phase"));
+    phaseLune->addItem(QStringLiteral("peu importe"), static_cast<int>(MoonPhaseCondition::Any));
+    phaseLune->addItem(waxingText(true), static_cast<int>(MoonPhaseCondition::Waxing));
+    phaseLune->addItem(waxingText(false), static_cast<int>(MoonPhaseCondition::Waning));
+    signeLune = newBox(QStringLiteral("luneEn"), QStringLiteral("Lune en"));
+    signeLune->addItem(QStringLiteral("peu importe"), -1);
+    for (int sign = 0; sign < 12; ++sign) {
+        signeLune->addItem(signText(static_cast<ZodiacSign>(sign)), sign);
+    }
+    form->addRow(labelFor(phaseLune, QStringLiteral("Label10")),
+                 pairRow(phaseLune, labelFor(signeLune, QStringLiteral("Label11")), signeLune));
+    sansVide = new QCheckBox(QStringLiteral("Sans Lune vide de course"));
+    sansVide->setObjectName(QStringLiteral("sansVide"));
+    sansVide->setAccessibleName(sansVide->text());
+    form->addRow(sansVide);
 
     Command3 = new QPushButton(QStringLiteral("Chercher"));
     Command3->setObjectName(QStringLiteral("Command3"));
@@ -93,10 +140,13 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     compte->setTextFormat(Qt::PlainText);
     compte->setWordWrap(true);
 
-    trouvees = new QListWidget;
+    trouvees = new EntryList;
     trouvees->setObjectName(QStringLiteral("trouvees"));
     trouvees->setAccessibleName(QStringLiteral("Heures trouv\u00e9es"));
-    trouvees->setUniformItemSizes(true);
+    // Entries differ in their lines once wrapped; laid out a batch at a time, a year's list
+    // still shows at once.
+    trouvees->setUniformItemSizes(false);
+    trouvees->setLayoutMode(QListView::Batched);
     trouvees->setMinimumHeight(visibleEntries * trouvees->fontMetrics().height() +
                                2 * trouvees->frameWidth());
     // Entries wrap rather than scroll sideways: the window is narrow, to stand beside the main one.
@@ -126,6 +176,11 @@ void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
     request.onlyPlanetDay = seulJour->isChecked();
     request.sides = static_cast<HourSides>(heures->currentData().toInt());
     request.span = static_cast<SearchSpan>(duree->currentData().toInt());
+    request.moon.phase = static_cast<MoonPhaseCondition>(phaseLune->currentData().toInt());
+    if (const int sign = signeLune->currentData().toInt(); sign >= 0) {
+        request.moon.sign = static_cast<ZodiacSign>(sign);
+    }
+    request.moon.withoutVoid = sansVide->isChecked();
     const PlanetHourSearch search = searchPlanetHours(request);
 
     place_ = place;
@@ -166,8 +221,7 @@ void NextHoursSection::choose(const QModelIndex& entry) {
         return;
     }
     const FoundHour& hour = found_[entry.row()];
-    // The table the hour was found in, computed again: the same function gives the same cells.
-    const SkyHourTable sky = computeSkyHourTable(place_.where, place_.zone, hour.day);
+    const SkyHourTable sky = tableOfFoundHour(place_.where, place_.zone, hour);
     emit hourChosen(sky, place_, hour.day, hour.tableHour());
 }
 

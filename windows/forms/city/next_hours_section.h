@@ -56,6 +56,9 @@ private:
     QCheckBox* seulJour = nullptr;
     QComboBox* heures = nullptr;
     QComboBox* duree = nullptr;
+    QComboBox* phaseLune = nullptr; // "Phase"
+    QComboBox* signeLune = nullptr; // "Lune en"
+    QCheckBox* sansVide = nullptr;
     QPushButton* Command3 = nullptr;
     QLabel* compte = nullptr;
     QListWidget* trouvees = nullptr;

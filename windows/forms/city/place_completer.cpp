@@ -6,6 +6,7 @@
 #include "city/place_completer.h"
 
 #include "list/place_list_model.h"
+#include "widgets/static_text_delegate.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@ PlaceCompleter::PlaceCompleter(PlaceListModel* places, QObject* parent)
     // Every row is one line: the list need not measure each one anew at every keystroke.
     if (auto* list = qobject_cast<QListView*>(popup())) {
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new StaticTextDelegate(list));
     }
     connect(popup()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &PlaceCompleter::showCurrentAsHighlighted);

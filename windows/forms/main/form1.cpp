@@ -212,7 +212,9 @@ void Form1::MnuVille_Click() {
         connect(form4_, &Form4::tableComputed, this, &Form1::showSkyTable);
         connect(form4_, &Form4::hourChosen, this, &Form1::showChosenHour);
         // Beside the table it fills, at its first opening; later where it was left.
-        form4_->adjustSize();
+        // Its own size hint, not adjustSize(): that one caps a window at two thirds of the screen
+        // and drops the room the city window keeps for its texts to grow.
+        form4_->resize(form4_->sizeHint());
         showBeside(form4_, this);
     }
     form4_->show();

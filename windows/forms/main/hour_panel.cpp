@@ -156,8 +156,6 @@ protected:
         const int half = arrowHeight() / 2;
         const int bar = px(barWidth);
         painter.fillRect(QRect(0, half, bar, height() - half), afterMidnightColour());
-        // A line of the window's own weight where the bar changes, as the boundaries have.
-        painter.fillRect(QRect(0, half, width(), 1), afterMidnightColour());
         QPolygon arrow;
         arrow << QPoint(bar, 0) << QPoint(width(), half) << QPoint(bar, 2 * half);
         painter.setRenderHint(QPainter::Antialiasing);
