@@ -3,6 +3,8 @@
 #include "list/place_index.h"
 
 #include <QDebug>
+#include <sys/mman.h>
+#include <unistd.h>
 
 extern "C" {
 extern const char orvaline_place_index[];
@@ -31,6 +33,15 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
                                 qsizetype(orvaline_place_index_end - orvaline_place_index), &error);
     if (!error.isEmpty()) {
         qWarning().noquote() << error;
+    }
+    // The check read every page of the blob once; the search reads a few. The pages, clean and
+    // backed by the executable's file, are handed back to the page cache, to be read again from
+    // there as the search needs them, rather than kept as the window's memory.
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (std::uintptr_t(orvaline_place_index) + page - 1) / page * page;
+    const std::uintptr_t to = std::uintptr_t(orvaline_place_index_end) / page * page;
+    if (to > from) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
     }
     // The blob lies in the program for as long as it runs: a place's texts are used there.
     index.setTextsLast();

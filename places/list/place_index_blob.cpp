@@ -59,61 +59,92 @@ struct PlaceIndexLayout {
         return offset <= size && length <= size - offset;
     }
 
+    // Whether any record of a section is out of its bounds, by `outside` (1 when it is): one
+    // pass that ORs the answers rather than branching on each, so that the compiler vectorises
+    // it and checking every offset costs about a dozen instructions for eight records.
+    template <typename T, typename Outside>
+    static bool anyOutside(std::span<const T> records, Outside outside) {
+        std::uint32_t any = 0;
+        for (const T& r : records) {
+            any |= outside(r);
+        }
+        return any != 0;
+    }
+    // A reference of `length` units from `offset` into a section of `size` units: outside when it
+    // begins past the end or runs past it (the subtraction wraps only when it begins past).
+    static std::uint32_t outside(std::uint32_t offset, std::uint32_t length, std::uint32_t size) {
+        return std::uint32_t(offset > size) | std::uint32_t(length > size - offset);
+    }
+
     // The first part whose offsets leave their bounds, or nothing when all are within.
     static const char* outOfBounds(const Index& i) {
-        const std::size_t places = i.places_.size();
-        const std::size_t qualifiers = i.qualifierTexts_.size();
-        const auto inStrings = [&](Index::TextRef t) {
-            return within(t.offset, t.length, i.strings_.size());
-        };
-        const auto inWords = [&](Index::WordRef w) {
-            return within(w.offset, w.length, i.words_.size());
-        };
-        for (const Index::PlaceRecord& r : i.places_) {
-            if (!inStrings(r.name) || !inStrings(r.timeZoneId)) {
-                return "lieux";
-            }
+        constexpr std::size_t most = UINT32_MAX; // every count and offset is 32 bits
+        if (i.strings_.size() > most || i.words_.size() > most || i.nameWords_.size() > most ||
+            i.names_.size() > most || i.places_.size() >= most ||
+            i.qualifierTexts_.size() >= most) {
+            return "parties";
         }
-        if (i.firstName_.size() != places + 1 || i.firstName_.front() != 0 ||
+        const auto places = std::uint32_t(i.places_.size());
+        const auto qualifiers = std::uint32_t(i.qualifierTexts_.size());
+        const auto strings = std::uint32_t(i.strings_.size());
+        const auto words = std::uint32_t(i.words_.size());
+        if (anyOutside(i.places_, [&](const Index::PlaceRecord& r) {
+                return outside(r.name.offset, r.name.length, strings) |
+                       outside(r.timeZoneId.offset, r.timeZoneId.length, strings);
+            })) {
+            return "lieux";
+        }
+        if (i.firstName_.size() != std::size_t(places) + 1 || i.firstName_.front() != 0 ||
             i.firstName_.back() != i.names_.size() ||
             !std::is_sorted(i.firstName_.begin(), i.firstName_.end())) {
             return "premiers noms";
         }
-        for (const Index::NameRef& n : i.names_) {
-            if (!within(n.firstWord, n.wordCount, i.nameWords_.size()) || n.otherLanguage > 1) {
-                return "noms";
-            }
+        const auto nameWords = std::uint32_t(i.nameWords_.size());
+        if (anyOutside(i.names_, [&](const Index::NameRef& n) {
+                return outside(n.firstWord, n.wordCount, nameWords) |
+                       std::uint32_t(n.otherLanguage > 1);
+            })) {
+            return "noms";
         }
-        if (!std::all_of(i.nameWords_.begin(), i.nameWords_.end(), inWords)) {
+        if (anyOutside(i.nameWords_, [&](const Index::WordRef& w) {
+                return outside(w.offset, w.length, words);
+            })) {
             return "mots des noms";
         }
-        for (const Index::Entry& e : i.entries_) {
-            if (!inWords(e.word) || e.owner >= places) {
-                return "entrées";
-            }
+        const auto entryOutside = [&](std::uint32_t owners) {
+            return [&, owners](const Index::Entry& e) {
+                return outside(e.word.offset, e.word.length, words) |
+                       std::uint32_t(e.owner >= owners);
+            };
+        };
+        if (anyOutside(i.entries_, entryOutside(places))) {
+            return "entrées";
         }
         if (i.qualifiersOf_.size() != places || i.qualifierWordCounts_.size() != qualifiers) {
             return "précisions";
         }
-        for (const Index::Qualifiers& ids : i.qualifiersOf_) {
-            for (const std::uint32_t id : ids) {
-                if (id != Index::noQualifier && id >= qualifiers) {
-                    return "précisions des lieux";
+        // noQualifier, the greatest number, wraps to 0 with the one added.
+        if (anyOutside(i.qualifiersOf_, [&](const Index::Qualifiers& ids) {
+                std::uint32_t any = 0;
+                for (const std::uint32_t id : ids) {
+                    any |= std::uint32_t(id + 1 > qualifiers);
                 }
-            }
+                return any;
+            })) {
+            return "précisions des lieux";
         }
-        if (!std::all_of(i.qualifierTexts_.begin(), i.qualifierTexts_.end(), inStrings)) {
+        if (anyOutside(i.qualifierTexts_, [&](const Index::TextRef& t) {
+                return outside(t.offset, t.length, strings);
+            })) {
             return "textes des précisions";
         }
-        for (const Index::Entry& e : i.qualifierEntries_) {
-            if (!inWords(e.word) || e.owner >= qualifiers) {
-                return "entrées des précisions";
-            }
+        if (anyOutside(i.qualifierEntries_, entryOutside(qualifiers))) {
+            return "entrées des précisions";
         }
-        for (const Index::Spelling& s : i.spellings_) {
-            if (!within(s.offset, s.length, i.words_.size()) || s.place >= places) {
-                return "graphies";
-            }
+        if (anyOutside(i.spellings_, [&](const Index::Spelling& s) {
+                return outside(s.offset, s.length, words) | std::uint32_t(s.place >= places);
+            })) {
+            return "graphies";
         }
         return nullptr;
     }
