@@ -38,10 +38,12 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
     // backed by the executable's file, are handed back to the page cache, to be read again from
     // there as the search needs them, rather than kept as the window's memory.
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = (std::uintptr_t(orvaline_place_index) + page - 1) / page * page;
-    const std::uintptr_t to = std::uintptr_t(orvaline_place_index_end) / page * page;
+    const auto begin = reinterpret_cast<std::uintptr_t>(orvaline_place_index);
+    const auto end = reinterpret_cast<std::uintptr_t>(orvaline_place_index_end);
+    const char* from = orvaline_place_index + (page - begin % page) % page;
+    const char* to = orvaline_place_index_end - end % page;
     if (to > from) {
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+        madvise(const_cast<char*>(from), std::size_t(to - from), MADV_DONTNEED);
     }
     // The blob lies in the program for as long as it runs: a place's texts are used there.
     index.setTextsLast();

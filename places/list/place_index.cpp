@@ -101,6 +101,10 @@ PlaceIndex::WordRef PlaceIndex::addWord(QStringView word) {
     const QString key = word.toString();
     auto known = s.wordRefs.constFind(key);
     if (known == s.wordRefs.cend()) {
+        // No place's word or name comes near either limit; a list that did would be cut short.
+        if (word.size() > longestStoredWord || s.words.size() + word.size() >= mostWordUnits) {
+            qFatal("place index: the word pool's limits are passed");
+        }
         const WordRef ref{std::uint32_t(s.words.size()), std::uint32_t(word.size())};
         s.words.append(reinterpret_cast<const char16_t*>(word.data()), std::size_t(word.size()));
         known = s.wordRefs.insert(key, ref);

@@ -83,10 +83,12 @@ public:
 
 private:
     friend struct PlaceIndexLayout;
-    struct WordRef {
-        std::uint32_t offset; // into words_
-        std::uint32_t length;
+    struct WordRef { // in one word of the blob: the pool stays under 16 M units, a word short
+        std::uint32_t offset : 24; // into words_
+        std::uint32_t length : 8;
     };
+    static constexpr std::size_t mostWordUnits = std::size_t{1} << 24;
+    static constexpr qsizetype longestStoredWord = 255;
     struct NameRef { // the words of one of a place's names, in order
         std::uint32_t firstWord;
         std::uint16_t wordCount;

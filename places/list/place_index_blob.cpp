@@ -19,8 +19,8 @@ struct PlaceIndexLayout {
     static_assert(sizeof(layout::Header) == 40 + 16 * layout::SectionCount);
     static_assert(std::is_trivially_copyable_v<Index::PlaceRecord> &&
                   sizeof(Index::PlaceRecord) == 28);
-    static_assert(sizeof(Index::NameRef) == 8 && sizeof(Index::WordRef) == 8 &&
-                  sizeof(Index::TextRef) == 8 && sizeof(Index::Entry) == 16 &&
+    static_assert(sizeof(Index::NameRef) == 8 && sizeof(Index::WordRef) == 4 &&
+                  sizeof(Index::TextRef) == 8 && sizeof(Index::Entry) == 12 &&
                   sizeof(Index::Spelling) == 16 && sizeof(Index::Qualifiers) == 20);
 
     // Each section's bytes, in the order of layout::Section.
@@ -227,8 +227,8 @@ QByteArray PlaceIndex::serialised() const {
     QByteArray blob(sizeof header, '\0');
     const auto sections = PlaceIndexLayout::sectionsOf(*this);
     for (std::size_t n = 0; n < sections.size(); ++n) {
-        blob.append(QByteArray(
-            (layout::alignment - blob.size() % layout::alignment) % layout::alignment, '\0'));
+        const auto align = qsizetype(layout::alignment);
+        blob.append(QByteArray((align - blob.size() % align) % align, '\0'));
         header.sections[n] = {std::uint64_t(blob.size()), sections[n].second};
         blob.append(static_cast<const char*>(sections[n].first), qsizetype(sections[n].second));
     }

@@ -414,7 +414,7 @@ private slots:
         putU32(word, header.sections[layout::Entries].offset, 0xfffffff0U);
         QTest::newRow("entry's word out of bounds") << word << QStringLiteral("entrées");
         QByteArray owner = good;
-        putU32(owner, header.sections[layout::Entries].offset + 8, 2);
+        putU32(owner, header.sections[layout::Entries].offset + 4, 2);
         QTest::newRow("entry's place out of bounds") << owner << QStringLiteral("entrées");
 
         QByteArray name = good;
