@@ -71,9 +71,9 @@ struct PlaceIndexLayout {
         return any != 0;
     }
     // A reference of `length` units from `offset` into a section of `size` units: outside when it
-    // begins past the end or runs past it (the subtraction wraps only when it begins past).
-    static std::uint32_t outside(std::uint32_t offset, std::uint32_t length, std::uint32_t size) {
-        return std::uint32_t(offset > size) | std::uint32_t(length > size - offset);
+    // runs past the end (32-bit terms, whose sum a 64-bit one holds).
+    static std::uint32_t outside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
+        return std::uint32_t(offset + length > size);
     }
 
     // The first part whose offsets leave their bounds, or nothing when all are within.
