@@ -94,13 +94,14 @@ main_now=$(xdotool search --sync --onlyvisible --name '^Orvaline — Paris — '
 capture "$main_now" main-window-now.png
 
 # "Prochaines heures": Vénus on its own day, from the hour running now, and the first hour found
-# chosen with a double click, at their places in the city window's client area.
-xdotool mousemove --window "$city" 320 245 click 1
-xdotool key V Return
-xdotool mousemove --window "$city" 30 271 click 1
-xdotool mousemove --window "$city" 300 353 click 1
+# chosen, all with the keys: from "Maintenant", seven Tabs past the point's fields, the button,
+# the summary and the tabs reach "Planète"; six more from "Seulement le jour de la planète",
+# past the hours, the span and the Moon's conditions, reach "Chercher"; one more the list.
+xdotool key Tab Tab Tab Tab Tab Tab Tab V
+xdotool key Tab space
+xdotool key Tab Tab Tab Tab Tab Tab space
 sleep 1
-xdotool mousemove --window "$city" 300 396 click --repeat 2 --delay 80 1
+xdotool key Tab Return
 sleep 1
 capture "$city" next-hours.png
 capture "$main_now" main-window-chosen.png

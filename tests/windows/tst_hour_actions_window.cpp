@@ -179,10 +179,22 @@ void HourActionsWindowTest::exportToAFile() {
     QVERIFY(text.contains(QStringLiteral("SUMMARY:Heure de V\u00e9nus (1re du jour) \u2014 Lyon")));
     // No reminder unless "M'avertir" is ticked.
     QVERIFY(!text.contains(QStringLiteral("VALARM")));
-    QVERIFY(
-        control<QLabel>(form4, "etatAlertes")
-            ->text()
-            .startsWith(QStringLiteral("4 heures export\u00e9es dans orvaline-venus-lyon.ics.")));
+    auto* line = control<QLabel>(form4, "etatAlertes");
+    QVERIFY(line->text().startsWith(
+        QStringLiteral("4 heures export\u00e9es dans orvaline-venus-lyon.ics.")));
+    // A new search lists other hours: the line no longer tells of the file written before.
+    auto* planet = control<QComboBox>(form4, "planete");
+    planet->setCurrentIndex(planet->findText(QStringLiteral("Mars")));
+    const QList<DialogRecord> none = session_.modals().expectDialogs(
+        [form4] { QTest::mouseClick(control<QPushButton>(form4, "Command3"), Qt::LeftButton); });
+    QVERIFY(none.isEmpty());
+    QVERIFY(!line->isVisible());
+    clickCheckBox(control<QCheckBox>(form4, "avertir"));
+    QVERIFY(line->isVisible());
+    QTRY_VERIFY2(
+        line->text().endsWith(QStringLiteral("Une alerte ne vit que tant qu'Orvaline est ouvert.")),
+        qPrintable(line->text()));
+    QVERIFY2(!line->text().contains(QStringLiteral("export")), qPrintable(line->text()));
 }
 
 void HourActionsWindowTest::alertsWithoutANotificationService() {

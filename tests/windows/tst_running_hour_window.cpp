@@ -403,6 +403,12 @@ void RunningHourTest::nowShowsTheRunningDay() {
     QVERIFY2(summary.contains(summaryPart), qPrintable(summary));
     // Longer than the window is wide: wrapped, and shown whole.
     QTRY_VERIFY(summaryField(form4)->showsWholeText());
+    // A screen reader hears it as one text named "Résultat", as it was on one line.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(summaryField(form4));
+    QVERIFY(reader && reader->textInterface());
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("R\u00e9sultat"));
+    QVERIFY(reader->state().readOnly);
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), summary);
     // The cells are that day's: its sunrise heads "Jour".
     QVERIFY(!panel(session_.form1(), QStringLiteral("Frame3"))
                  ->findChild<QLabel*>(QStringLiteral("h1(0)"))

@@ -20,7 +20,12 @@ StaticTextDelegate::StaticTextDelegate(QObject* parent) : QStyledItemDelegate(pa
 
 const QStaticText& StaticTextDelegate::laidOut(const QString& text, const QFont& font,
                                                int width) const {
-    Key key{text, width, font.key()};
+    // The font's key is a text built anew at each call: built once for the font of the rows.
+    if (font != keyedFont_) {
+        keyedFont_ = font;
+        fontKey_ = font.key();
+    }
+    Key key{text, width, fontKey_};
     const auto found = laidOut_.constFind(key);
     if (found != laidOut_.cend()) {
         return *found;
@@ -56,21 +61,19 @@ void StaticTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QStaticText& text =
         laidOut(index.data(Qt::DisplayRole).toString(), option.font, box.width());
     const QSizeF size = text.size();
-    painter->save();
+    // The view sets no pen for the rows it draws next: each row sets its own.
     painter->setFont(option.font);
     painter->setPen(
         option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawStaticText(QPointF(box.left(), box.top() + (box.height() - size.height()) / 2),
                             text);
-    painter->restore();
 }
 
 QSize StaticTextDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    const QString font = option.font.key();
-    if (rowHeight_ < 0 || font != measuredFont_) {
+    if (rowHeight_ < 0 || option.font != measuredFont_) {
         rowHeight_ = QStyledItemDelegate::sizeHint(option, index).height();
-        measuredFont_ = font;
+        measuredFont_ = option.font;
     }
     return {option.rect.width(), rowHeight_};
 }

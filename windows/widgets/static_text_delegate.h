@@ -35,8 +35,10 @@ private:
     }
 
     mutable QHash<Key, QStaticText> laidOut_;
+    mutable QFont keyedFont_;
+    mutable QString fontKey_;
     mutable int rowHeight_ = -1;
-    mutable QString measuredFont_;
+    mutable QFont measuredFont_;
 };
 
 } // namespace orvaline

@@ -1,7 +1,7 @@
 // The follower of the running hour without a window, on a clock the test sets: a coarse timer
 // that fires a little early still shows the minute it was aimed at, and a place without a table
 // (the South Pole, on New Zealand's clock) waits for each next local midnight, never waking at
-// once.
+// once; and a change elsewhere on screen (the Moon's) wakes it too, except while paused.
 //
 // Paris, Monday 21 June 2027 (tests/fixtures/sun, astronomy-engine): sunrise 1813549615.955, the
 // Moon's first day hour of 4854.397 s, so ending at 1813554470.352.
@@ -41,6 +41,8 @@ private slots:
     void earlyWakeUp();
     void southPoleWaitsForMidnight_data();
     void southPoleWaitsForMidnight();
+    void alsoWakesForAnotherChange_data();
+    void alsoWakesForAnotherChange();
 
 private:
     // The timer's wake-up, come with the clock at that instant (or off it by shiftMs).
@@ -127,6 +129,47 @@ void TestHourFollower::southPoleWaitsForMidnight() {
         QVERIFY(!follower_->running().found);
         QCOMPARE(follower_->nextWakeUp(), utc(expected));
         QVERIFY(wakeUp());
+    }
+}
+
+void TestHourFollower::alsoWakesForAnotherChange_data() {
+    QTest::addColumn<double>("alsoAfter"); // seconds from the present
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("followedAgain"); // "Maintenant" pressed again after it was asked
+    QTest::addColumn<QString>("expected");   // "also", "minute" or "hour's end"
+    QTest::newRow("before the next minute: woken for it") << 20.0 << false << false << "also";
+    QTest::newRow("after the next minute: the minute first") << 600.0 << false << false << "minute";
+    QTest::newRow("already past: the minute") << -10.0 << false << false << "minute";
+    QTest::newRow("paused: only the hour's end") << 20.0 << true << false << "hour's end";
+    QTest::newRow("forgotten when following starts again") << 20.0 << false << true << "minute";
+}
+
+// Two minutes after sunrise the countdown's next minute is some 49 s away.
+void TestHourFollower::alsoWakesForAnotherChange() {
+    QFETCH(double, alsoAfter);
+    QFETCH(bool, paused);
+    QFETCH(bool, followedAgain);
+    QFETCH(QString, expected);
+    const orvaline::ComputedPlace paris{
+        QStringLiteral("Paris"), {48.8534, 2.3488}, QTimeZone("Europe/Paris")};
+    const double now = 1813549615.955 + 120;
+    clock_->set(utc(now));
+    follower_->followNow(paris);
+    const QDateTime minute = follower_->nextWakeUp();
+    follower_->setPaused(paused);
+    follower_->alsoWakeAt(utc(now + alsoAfter));
+    if (followedAgain) {
+        follower_->followNow(paris);
+    }
+    const QDateTime shown = expected == QLatin1String("also")     ? utc(now + alsoAfter)
+                            : expected == QLatin1String("minute") ? minute
+                                                                  : utc(moonHourEnds);
+    QVERIFY2(std::abs(follower_->nextWakeUp().msecsTo(shown)) < 1000,
+             qPrintable(follower_->nextWakeUp().toString(Qt::ISODateWithMs)));
+    if (expected == QLatin1String("also")) {
+        // Woken for it, the follower aims at its own minute again.
+        QVERIFY(wakeUp());
+        QCOMPARE(follower_->nextWakeUp(), minute);
     }
 }
 

@@ -106,7 +106,15 @@ void HourActions::setHours(const ComputedPlace& place, Planet planet,
     planet_ = planet;
     hours_ = hours;
     Command4->setEnabled(!hours_.isEmpty());
+    // What an export wrote was of the hours listed before.
+    etatAlertes->setText(alertsStateText());
+    etatAlertes->setVisible(avertir->isChecked());
     restartAlerts();
+}
+
+QString HourActions::alertsStateText() const {
+    return serviceAnswered_ ? alertsLifeText()
+                            : noNotificationServiceText() + QLatin1Char(' ') + alertsLifeText();
 }
 
 void HourActions::clockChanged() {
@@ -131,16 +139,16 @@ void HourActions::restartAlerts() {
 }
 
 void HourActions::serviceChecked(bool answered) {
+    serviceAnswered_ = answered;
     if (!avertir->isChecked()) {
         return;
     }
-    etatAlertes->setText(answered
-                             ? alertsLifeText()
-                             : noNotificationServiceText() + QLatin1Char(' ') + alertsLifeText());
+    etatAlertes->setText(alertsStateText());
 }
 
 void HourActions::showAlertHere(const AlertNotice& notice) {
-    etatAlertes->setText(noNotificationServiceText() + QLatin1Char(' ') + alertsLifeText());
+    serviceAnswered_ = false;
+    etatAlertes->setText(alertsStateText());
     etatAlertes->show();
     if (!alertBox_) {
         alertBox_ = new QMessageBox(QMessageBox::Information, programName(), QString(),

@@ -49,6 +49,9 @@ private:
     void serviceChecked(bool answered);
     void showAlertHere(const AlertNotice& notice);
     void exportCalendar();
+    // What the line below says of the alerts alone: that they live while the program runs,
+    // after that no notification service answered when one did not.
+    QString alertsStateText() const;
 
     ComputedPlace place_;
     Planet planet_ = Planet::Saturne;
@@ -63,6 +66,7 @@ private:
     // How the alerts go, that they live while the program runs, and what an export wrote.
     QLabel* etatAlertes = nullptr;
     QPointer<QMessageBox> alertBox_; // the alert shown here when no service answers
+    bool serviceAnswered_ = true;    // as last checked or found by an undelivered alert
 };
 
 } // namespace orvaline
