@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,11 @@ struct ReadPdf {
     int pages = 0;
 };
 
+// poppler-utils' programs, from the PATH.
+QString poppler(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
+
 // The document through pdftotext -raw (the text in the order it was drawn) and pdfinfo.
 ReadPdf readBack(const QByteArray& pdf) {
     QTemporaryDir folder;
@@ -38,12 +44,13 @@ ReadPdf readBack(const QByteArray& pdf) {
     file.close();
     ReadPdf read;
     QProcess text;
-    text.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                           QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    text.start(poppler(QStringLiteral("pdftotext")),
+               {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                QStringLiteral("-")});
     text.waitForFinished(30000);
     read.text = QString::fromUtf8(text.readAllStandardOutput());
     QProcess info;
-    info.start(QStringLiteral(PDFINFO), {path});
+    info.start(poppler(QStringLiteral("pdfinfo")), {path});
     info.waitForFinished(30000);
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
@@ -120,11 +127,20 @@ class PrintedPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyTimeAsItsTable_data();
     void everyTimeAsItsTable();
     void pageCount_data();
     void pageCount();
 };
+
+void PrintedPagesTest::initTestCase() {
+    for (const char* program : {"pdftotext", "pdfinfo"}) {
+        QVERIFY2(!poppler(QString::fromLatin1(program)).isEmpty(),
+                 "pdftotext and pdfinfo come with the Debian package poppler-utils "
+                 "(packaging/test-deps.txt)");
+    }
+}
 
 void PrintedPagesTest::everyTimeAsItsTable_data() {
     QTest::addColumn<QDate>("first");
