@@ -38,14 +38,6 @@ template <typename Control> Control* control(QWidget* form4, const char* name) {
     return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
 
-void clickCheckBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
-}
-
 // 7 h 00 in Paris on Friday 01/01/2027, before Vénus's first hour (8 h 44 – 9 h 26).
 const QDateTime fridayMorning(QDate(2027, 1, 1), QTime(6, 0), QTimeZone::utc());
 
