@@ -1,6 +1,7 @@
 // Starts the way the program starts, with its real main window, and quits as soon as the window
 // is on screen: the time and memory this takes are what a user waits for and pays.
 #include "main/form1.h"
+#include "program_start.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvaline"));
+    orvaline::useFrenchForQtTexts();
 
     orvaline::Form1 mainWindow;
     mainWindow.adjustSize();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots: starts Orvaline on a virtual display with a window manager,
 # enters the first example day through the input window, captures each window, then has the
-# city window compute Paris on 21/06/2027 and captures it and the main window again, and last
-# the main window with the hour running as the script runs ("Maintenant").
+# city window compute Paris on 21/06/2027 and captures it and the main window again, then the
+# main window with the hour running as the script runs ("Maintenant"), the hours of Vénus found
+# and one chosen, the mark of midnight with its date under the pointer; last, through
+# take-city-screenshots.sh, the two windows side by side at three screen sizes and the "Lune" tab.
 # Needs xvfb, openbox, xdotool, imagemagick and x11-utils (xwininfo); run after ./build.sh has
 # built the program.
 set -euo pipefail
@@ -105,4 +107,18 @@ xdotool key Tab Return
 sleep 1
 capture "$city" next-hours.png
 capture "$main_now" main-window-chosen.png
+
+# The mark of midnight: the pointer on the blue bar of "Nuit", beside the last hours of the night,
+# which always come after midnight, shows the date that begins there. The tooltip is a window of
+# its own, so the picture is taken from the screen over the main window's place.
+xdotool mousemove --window "$main_now" 260 290
+sleep 0.3
+xdotool mousemove --window "$main_now" 261 291
+sleep 2
+import -window "$main_now" -frame -screen "$here/main-window-midnight.png"
 kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+
+# The city window beside the main one at three screen sizes, and its "Lune" tab, each size on a
+# display of its own.
+SCREENSHOT_DISPLAY=$display "$here/take-city-screenshots.sh" "$program"

@@ -5,7 +5,6 @@
 
 #include "base/engine_text.h"
 #include "base/text_fold.h"
-#include "exports/moon_along.h"
 #include "orvaline/rulers.h"
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
@@ -166,13 +165,12 @@ QByteArray calendarFileText(const CalendarExport& file) {
                QStringLiteral("%1 \u2014 %2").arg(planetHourHeading(file.planet), file.place.name));
     const QByteArray stamp = utcText(file.stamp.toSecsSinceEpoch());
     const QByteArray place = placeKey(file.place);
-    std::optional<MoonAlong> moon;
-    if (!file.moonText && !file.hours.isEmpty()) {
-        moon.emplace(file.hours.front().startInstant, file.hours.back().startInstant);
-    }
+    // The hours come in time order: the track keeps what one state has in common with the next.
+    MoonTrack moon;
     for (const FoundHour& hour : file.hours) {
         appendEvent(out, file, stamp, place, hour,
-                    moon ? moon->text(hour.startInstant) : file.moonText(hour.startInstant));
+                    file.moonText ? file.moonText(hour.startInstant)
+                                  : moonText(moon.at(hour.startInstant)));
     }
     out += "END:VCALENDAR\r\n";
     return out;

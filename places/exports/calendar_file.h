@@ -23,7 +23,7 @@ struct CalendarExport {
     std::optional<int> alarmMinutesBefore;
     QDateTime stamp; // when the file is written (DTSTAMP), any zone
     // The Moon at an hour's start (a POSIX instant), as the last line of the event's description;
-    // when empty, the Moon's own, read from its events over the hours' span.
+    // when empty, the Moon's own.
     std::function<QString(double)> moonText;
 };
 

@@ -1,9 +1,12 @@
-// The search of the place list. The places (read by place_table_reader.cpp) are indexed by word:
-// one sorted array of (folded word, place) pairs, so that each typed word finds the places it could
-// begin in two binary searches, and only those are checked against the whole text and ranked. The
-// regions, countries and departments that may narrow a name have their own, smaller array.
+// The place index, built (by the converter, or by the suites from their own places) and searched.
+// The places are indexed by word: one sorted array of (folded word, place) pairs, so that each
+// typed word finds the places it could begin in two binary searches, and only those are checked
+// against the whole text and ranked. The regions, countries and departments that may narrow a
+// name have their own, smaller array. The search reads only views of these arrays, whether they
+// lie in memory or in the blob compiled into the program (place_index_blob.cpp).
 #include "list/place_index.h"
 
+#include "base/place_table_format.h"
 #include "base/place_text.h"
 #include "base/text_fold.h"
 #include "list/closest_names.h"
@@ -12,76 +15,151 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <queue>
 #include <tuple>
 
 namespace orvaline {
 
-PlaceIndex::PlaceIndex() : homeCountryName_(homeCountryFor(QLocale::system())) {}
+// The arrays of an index built in memory, which the index's views then view; and, whatever the
+// index views, the places made for the rows shown.
+struct PlaceIndex::Storage {
+    std::vector<PlaceRecord> places;
+    std::u16string strings;
+    std::vector<std::uint32_t> firstName;
+    std::vector<NameRef> names;
+    std::vector<WordRef> nameWords;
+    std::u16string words;
+    std::vector<Entry> entries;
+    std::vector<Qualifiers> qualifiersOf;
+    std::vector<std::uint32_t> qualifierWordCounts;
+    std::vector<TextRef> qualifierTexts;
+    std::vector<Entry> qualifierEntries;
+    std::vector<Spelling> spellings;
+    // While building: each place's region, country, department, its number and postal codes;
+    // each text and each folded word stored once.
+    std::vector<std::array<TextRef, 5>> qualifierTextsOf;
+    QHash<QString, TextRef> textRefs;
+    QHash<QString, WordRef> wordRefs;
+    std::unordered_map<std::uint32_t, Place> shown;
+};
 
-PlaceIndex PlaceIndex::fromPlaces(std::vector<Place> places, const QList<QStringList>& otherNames) {
+PlaceIndex::PlaceIndex()
+    : storage_(std::make_unique<Storage>()), homeCountryName_(homeCountryFor(QLocale::system())) {}
+PlaceIndex::PlaceIndex(PlaceIndex&&) noexcept = default;
+PlaceIndex& PlaceIndex::operator=(PlaceIndex&&) noexcept = default;
+PlaceIndex::~PlaceIndex() = default;
+
+PlaceIndex PlaceIndex::fromPlaces(std::vector<Place> places, const QList<QStringList>& otherNames,
+                                  const QList<QStringList>& ownNames) {
     PlaceIndex index;
-    index.places_.reserve(places.size());
+    Storage& s = *index.storage_;
+    s.places.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto place = std::uint32_t(i);
-        index.firstName_.push_back(std::uint32_t(index.names_.size()));
-        index.addName(place, places[i].name);
+        const Place& from = places[i];
+        s.firstName.push_back(std::uint32_t(s.names.size()));
+        index.addName(place, from.name);
+        for (const QString& own : ownNames.value(qsizetype(i))) {
+            index.addName(place, own);
+        }
         for (const QString& other : otherNames.value(qsizetype(i))) {
             index.addOtherName(place, other);
         }
-        index.addPostalCodes(place, places[i].postalCodes);
-        index.places_.push_back(std::move(places[i]));
+        index.addPostalCodes(place, from.postalCodes);
+        const auto scaled = [](double degrees) {
+            return std::int32_t(std::lround(degrees * place_table::coordinateScale));
+        };
+        s.places.push_back({index.addText(from.name), index.addText(from.timeZoneId),
+                            scaled(from.latitude), scaled(from.longitude),
+                            std::uint32_t(std::clamp<qint64>(from.population, 0, UINT32_MAX))});
+        s.qualifierTextsOf.push_back({index.addText(from.region), index.addText(from.country),
+                                      index.addText(from.department),
+                                      index.addText(from.departmentCode),
+                                      index.addText(from.postalCodes)});
     }
     index.finishIndex();
     return index;
 }
 
+PlaceIndex::TextRef PlaceIndex::addText(const QString& text) {
+    Storage& s = *storage_;
+    if (text.isEmpty()) {
+        return {0, 0};
+    }
+    auto known = s.textRefs.constFind(text);
+    if (known == s.textRefs.cend()) {
+        const TextRef ref{std::uint32_t(s.strings.size()), std::uint32_t(text.size())};
+        s.strings.append(reinterpret_cast<const char16_t*>(text.constData()),
+                         std::size_t(text.size()));
+        known = s.textRefs.insert(text, ref);
+    }
+    return *known;
+}
+
+// Homonyms, shared words ("saint") and the ASCII spellings repeat most words: each is stored once.
+PlaceIndex::WordRef PlaceIndex::addWord(QStringView word) {
+    Storage& s = *storage_;
+    const QString key = word.toString();
+    auto known = s.wordRefs.constFind(key);
+    if (known == s.wordRefs.cend()) {
+        // No place's word or name comes near either limit; a list that did would be cut short.
+        if (word.size() > longestStoredWord || s.words.size() + word.size() >= mostWordUnits) {
+            qFatal("place index: the word pool's limits are passed");
+        }
+        const WordRef ref{std::uint32_t(s.words.size()), std::uint32_t(word.size())};
+        s.words.append(reinterpret_cast<const char16_t*>(word.data()), std::size_t(word.size()));
+        known = s.wordRefs.insert(key, ref);
+    }
+    longestWord_ = std::max(longestWord_, word.size());
+    return *known;
+}
+
 void PlaceIndex::addName(std::uint32_t place, const QString& name, NameKind kind) {
+    Storage& s = *storage_;
     QStringList words = foldWords(name).words;
     for (QString& word : words) {
         if (const QStringView full = abbreviationExpansion(word); !full.isEmpty()) {
             word = full.toString();
         }
     }
-    NameRef ref{std::uint32_t(nameWords_.size()), std::uint32_t(words.size()),
-                kind != NameKind::Own};
+    const auto stored = [&s](WordRef r) {
+        return QStringView(s.words.data() + r.offset, qsizetype(r.length));
+    };
+    NameRef ref{std::uint32_t(s.nameWords.size()),
+                std::uint16_t(std::min<qsizetype>(words.size(), UINT16_MAX)),
+                std::uint16_t(kind != NameKind::Own ? 1 : 0)};
     // The ASCII name often folds to the same words as GeoNames' own: index it once.
-    for (std::uint32_t n = firstName_.back(); n < names_.size(); ++n) {
-        const NameRef& other = names_[n];
+    for (std::uint32_t n = s.firstName.back(); n < s.names.size(); ++n) {
+        const NameRef& other = s.names[n];
         if (other.wordCount == ref.wordCount &&
-            std::equal(words.cbegin(), words.cend(), nameWords_.begin() + other.firstWord,
-                       [this](const QString& w, WordRef r) { return wordText(r) == w; })) {
+            std::equal(words.cbegin(), words.cend(), s.nameWords.begin() + other.firstWord,
+                       [&stored](const QString& w, WordRef r) { return stored(r) == w; })) {
             return;
         }
     }
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString& word = words[i];
-        const WordRef wordRef{std::uint32_t(words_.size()), std::uint32_t(word.size())};
-        words_.append(word);
-        nameWords_.push_back(wordRef);
-        entries_.push_back({wordRef, place, std::uint16_t(std::min<qsizetype>(i, UINT16_MAX)),
-                            std::uint16_t(std::min<qsizetype>(words.size(), UINT16_MAX))});
-        longestWord_ = std::max(longestWord_, word.size());
+        const WordRef wordRef = addWord(words[i]);
+        s.nameWords.push_back(wordRef);
+        s.entries.push_back({wordRef, place, std::uint16_t(std::min<qsizetype>(i, UINT16_MAX)),
+                             std::uint16_t(std::min<qsizetype>(words.size(), UINT16_MAX))});
     }
     mostWords_ = std::max(mostWords_, qsizetype(words.size()));
-    names_.push_back(ref);
+    s.names.push_back(ref);
     if (kind != NameKind::PostalCode) {
         addSpelling(place, words);
     }
 }
 
+// Stored as a word: a name of one word is then that word, and homonyms share their text.
 void PlaceIndex::addSpelling(std::uint32_t place, const QStringList& words) {
-    const auto offset = std::uint32_t(spellingText_.size());
-    for (const QString& word : words) {
-        if (spellingText_.size() > offset) {
-            spellingText_ += u' ';
-        }
-        spellingText_.append(reinterpret_cast<const char16_t*>(word.constData()),
-                             std::size_t(word.size()));
-    }
-    const auto length = std::uint32_t(spellingText_.size() - offset);
-    spellings_.push_back(
-        {offset, length, letterSet(std::u16string_view(spellingText_).substr(offset)), place});
+    Storage& s = *storage_;
+    const qsizetype longest = longestWord_;
+    const WordRef ref = addWord(words.join(u' '));
+    longestWord_ = longest; // a word limit of the search, which a whole name is not
+    s.spellings.push_back({ref.offset, ref.length,
+                           letterSet(std::u16string_view(s.words).substr(ref.offset, ref.length)),
+                           place});
 }
 
 // Found as any other name, but ranked after the French and GeoNames' names.
@@ -97,8 +175,27 @@ void PlaceIndex::addPostalCodes(std::uint32_t place, const QString& codes) {
     }
 }
 
+void PlaceIndex::viewStorage() {
+    const Storage& s = *storage_;
+    places_ = s.places;
+    strings_ = s.strings;
+    firstName_ = s.firstName;
+    names_ = s.names;
+    nameWords_ = s.nameWords;
+    words_ = s.words;
+    entries_ = s.entries;
+    qualifiersOf_ = s.qualifiersOf;
+    qualifierWordCounts_ = s.qualifierWordCounts;
+    qualifierTexts_ = s.qualifierTexts;
+    qualifierEntries_ = s.qualifierEntries;
+    spellings_ = s.spellings;
+}
+
 void PlaceIndex::finishIndex() {
-    firstName_.push_back(std::uint32_t(names_.size()));
+    Storage& s = *storage_;
+    s.firstName.push_back(std::uint32_t(s.names.size()));
+    indexQualifiers();
+    viewStorage();
     auto byWord = [this](const Entry& a, const Entry& b) {
         const int order = wordKey(a.word).compare(wordKey(b.word));
         return order != 0 ? order < 0 : a.owner < b.owner;
@@ -109,14 +206,14 @@ void PlaceIndex::finishIndex() {
     };
     // Sorted by the first four characters of each word packed in one integer, which orders them
     // as the words do (a shorter word is padded with zeros, below any letter), and only on a tie
-    // by the rest: most comparisons are then one integer's, which keeps the first opening fast.
+    // by the rest: most comparisons are then one integer's.
     struct Keyed {
         std::uint64_t head;
         Entry entry;
     };
     std::vector<Keyed> keyed;
-    keyed.reserve(entries_.size());
-    for (const Entry& e : entries_) {
+    keyed.reserve(s.entries.size());
+    for (const Entry& e : s.entries) {
         const std::u16string_view word = wordKey(e.word);
         std::uint64_t head = 0;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -128,20 +225,24 @@ void PlaceIndex::finishIndex() {
         return a.head != b.head ? a.head < b.head : byWord(a.entry, b.entry);
     });
     for (std::size_t i = 0; i < keyed.size(); ++i) {
-        entries_[i] = keyed[i].entry;
+        s.entries[i] = keyed[i].entry;
     }
     // A word that appears twice in one place's names needs one entry.
-    entries_.erase(std::unique(entries_.begin(), entries_.end(), sameWordAndOwner), entries_.end());
-    indexQualifiers();
-    std::sort(qualifierEntries_.begin(), qualifierEntries_.end(), byWord);
-    qualifierEntries_.erase(
-        std::unique(qualifierEntries_.begin(), qualifierEntries_.end(), sameWordAndOwner),
-        qualifierEntries_.end());
-    std::stable_sort(spellings_.begin(), spellings_.end(),
+    s.entries.erase(std::unique(s.entries.begin(), s.entries.end(), sameWordAndOwner),
+                    s.entries.end());
+    std::sort(s.qualifierEntries.begin(), s.qualifierEntries.end(), byWord);
+    s.qualifierEntries.erase(
+        std::unique(s.qualifierEntries.begin(), s.qualifierEntries.end(), sameWordAndOwner),
+        s.qualifierEntries.end());
+    std::stable_sort(s.spellings.begin(), s.spellings.end(),
                      [](const Spelling& a, const Spelling& b) { return a.length < b.length; });
-    populationOrdered_ =
-        std::is_sorted(places_.begin(), places_.end(),
-                       [](const Place& a, const Place& b) { return a.population > b.population; });
+    populationOrdered_ = std::is_sorted(
+        s.places.begin(), s.places.end(),
+        [](const PlaceRecord& a, const PlaceRecord& b) { return a.population > b.population; });
+    s.textRefs.clear();
+    s.wordRefs.clear();
+    s.qualifierTextsOf.clear();
+    viewStorage();
     setHomeCountry(homeCountryName_);
 }
 
@@ -149,70 +250,53 @@ std::vector<PlaceIndex::WordRef> PlaceIndex::foldedWordRefs(const QString& text)
     std::vector<WordRef> refs;
     for (const QString& word : foldWords(text).words) {
         const QStringView full = abbreviationExpansion(word);
-        refs.push_back({std::uint32_t(words_.size()),
-                        std::uint32_t(full.isEmpty() ? word.size() : full.size())});
-        words_.append(full.isEmpty() ? QStringView(word) : full);
-        longestWord_ = std::max(longestWord_, qsizetype(refs.back().length));
+        refs.push_back(addWord(full.isEmpty() ? QStringView(word) : full));
     }
     return refs;
 }
 
 // Regions, countries and departments are few and shared by many places: each is folded once.
+// A text is stored once, so that its offset names it.
 void PlaceIndex::indexQualifiers() {
-    qualifiersOf_.reserve(places_.size());
-    // The table's places share each region's string: its data is found by its address, in a
-    // cache of one slot per hashed address, without hashing the text.
-    struct Slot {
-        const QChar* data = nullptr;
-        std::uint32_t id = 0;
-    };
-    constexpr std::size_t slotCount = 8192;
-    std::vector<Slot> bySharedData(slotCount);
-    const auto slotOf = [&](const QChar* data) -> Slot& {
-        return bySharedData[(reinterpret_cast<std::uintptr_t>(data) >> 4) % slotCount];
-    };
-    for (std::uint32_t p = 0; p < places_.size(); ++p) {
-        const Place& place = places_[p];
-        const std::array<const QString*, 5> fields{&place.region, &place.country, &place.department,
-                                                   &place.departmentCode, &place.postalCodes};
+    Storage& s = *storage_;
+    s.qualifiersOf.reserve(s.places.size());
+    std::unordered_map<std::uint32_t, std::uint32_t> idOfText;
+    for (std::uint32_t p = 0; p < s.places.size(); ++p) {
+        const std::array<TextRef, 5>& fields = s.qualifierTextsOf[p];
         Qualifiers ids{};
         qsizetype words = 0;
         for (std::size_t f = 0; f < fields.size(); ++f) {
-            const QString& text = *fields[f];
-            if (text.isEmpty()) {
+            const TextRef ref = fields[f];
+            if (ref.length == 0) {
                 ids[f] = noQualifier;
                 continue;
             }
-            Slot& slot = slotOf(text.constData());
-            if (slot.data == text.constData()) {
-                ids[f] = slot.id;
-                words += qsizetype(qualifierWordCounts_[slot.id]);
-                continue;
-            }
-            auto known = qualifierIds_.constFind(text);
-            if (known == qualifierIds_.cend()) {
-                const auto id = std::uint32_t(qualifierWordCounts_.size());
+            auto known = idOfText.find(ref.offset);
+            if (known == idOfText.end()) {
+                const auto id = std::uint32_t(s.qualifierWordCounts.size());
+                const QString text =
+                    QStringView(s.strings.data() + ref.offset, qsizetype(ref.length)).toString();
                 std::vector<WordRef> refs = foldedWordRefs(text);
-                if (&text == &place.country) {
+                if (f == countrySlot) {
                     for (const QString& other : otherCountryNames(text)) {
                         const std::vector<WordRef> more = foldedWordRefs(other);
                         refs.insert(refs.end(), more.begin(), more.end());
                     }
                 }
-                qualifierWordCounts_.push_back(std::uint32_t(refs.size()));
-                for (const WordRef& ref : refs) {
-                    qualifierEntries_.push_back({ref, id});
+                s.qualifierWordCounts.push_back(std::uint32_t(refs.size()));
+                s.qualifierTexts.push_back(ref);
+                for (const WordRef& word : refs) {
+                    s.qualifierEntries.push_back({word, id});
                 }
-                known = qualifierIds_.insert(text, id);
+                known = idOfText.emplace(ref.offset, id).first;
             }
-            slot = {text.constData(), *known};
-            ids[f] = *known;
-            words += qsizetype(qualifierWordCounts_[*known]);
+            ids[f] = known->second;
+            words += qsizetype(s.qualifierWordCounts[known->second]);
         }
-        qualifiersOf_.push_back(ids);
+        s.qualifiersOf.push_back(ids);
         std::uint32_t nameWords = 0;
-        for (std::uint32_t n = firstName_[p]; n < firstName_[p + 1]; ++n) {
-            nameWords = std::max(nameWords, names_[n].wordCount);
+        for (std::uint32_t n = s.firstName[p]; n < s.firstName[p + 1]; ++n) {
+            nameWords = std::max<std::uint32_t>(nameWords, s.names[n].wordCount);
         }
         // A name and the words that narrow it, as a label holds them.
         mostWords_ = std::max(mostWords_, qsizetype(nameWords) + words);
@@ -222,20 +306,23 @@ void PlaceIndex::indexQualifiers() {
 void PlaceIndex::setHomeCountry(const QString& country) {
     homeCountryName_ = country;
     homeCountry_ = noQualifier;
-    if (const auto id = qualifierIds_.constFind(country); id != qualifierIds_.cend()) {
-        homeCountry_ = *id;
-        return;
+    for (std::uint32_t id = 0; id < qualifierTexts_.size(); ++id) {
+        if (text(qualifierTexts_[id]) == country) {
+            homeCountry_ = id;
+            return;
+        }
     }
     // Written otherwise than the list writes it ("Côte d’Ivoire", "BELARUS"), or by its other
     // name ("Biélorussie", which the search also takes for Bélarus): the same words.
     const QStringList words = foldWords(country).words;
-    QSet<std::uint32_t> seen;
+    std::vector<bool> seen(qualifierTexts_.size(), false);
     for (std::size_t p = 0; p < places_.size(); ++p) {
         const std::uint32_t id = qualifiersOf_[p][countrySlot];
-        if (id != noQualifier && !seen.contains(id)) {
-            seen.insert(id);
-            QStringList names = otherCountryNames(places_[p].country);
-            names.prepend(places_[p].country);
+        if (id != noQualifier && !seen[id]) {
+            seen[id] = true;
+            const QString name = text(qualifierTexts_[id]).toString();
+            QStringList names = otherCountryNames(name);
+            names.prepend(name);
             if (std::any_of(names.cbegin(), names.cend(),
                             [&](const QString& name) { return foldWords(name).words == words; })) {
                 homeCountry_ = id;
@@ -243,6 +330,40 @@ void PlaceIndex::setHomeCountry(const QString& country) {
             }
         }
     }
+}
+
+const Place& PlaceIndex::placeAt(std::uint32_t place) const {
+    auto [shown, added] = storage_->shown.try_emplace(place);
+    if (added) {
+        const PlaceRecord& r = places_[place];
+        // A place's texts are copied out of an index built in memory, which may go before them,
+        // and taken where they lie in the program's own blob, which lasts as long as it runs.
+        const bool lasting = textsLast_;
+        const auto made = [this, lasting](TextRef ref) {
+            if (ref.length == 0) {
+                return QString();
+            }
+            const auto* data = reinterpret_cast<const QChar*>(strings_.data() + ref.offset);
+            return lasting ? QString::fromRawData(data, qsizetype(ref.length))
+                           : QString(data, qsizetype(ref.length));
+        };
+        Place& p = shown->second;
+        p.name = made(r.name);
+        const Qualifiers& q = qualifiersOf_[place];
+        const auto qualifier = [&](std::size_t slot) {
+            return q[slot] == noQualifier ? QString() : made(qualifierTexts_[q[slot]]);
+        };
+        p.region = qualifier(0);
+        p.country = qualifier(countrySlot);
+        p.department = qualifier(2);
+        p.departmentCode = qualifier(3);
+        p.postalCodes = qualifier(postalSlot);
+        p.timeZoneId = made(r.timeZoneId);
+        p.latitude = r.latitude / place_table::coordinateScale;
+        p.longitude = r.longitude / place_table::coordinateScale;
+        p.population = r.population;
+    }
+    return shown->second;
 }
 
 // The typed words, and per word the qualifiers (regions, countries, departments) one of whose
@@ -366,12 +487,12 @@ PlaceIndex::Fit PlaceIndex::fitOf(std::uint32_t place, const Query& query) const
 
 // The entries, sorted by word, whose word begins with `prefix`.
 std::pair<PlaceIndex::EntryIterator, PlaceIndex::EntryIterator>
-PlaceIndex::entriesFor(const std::vector<Entry>& entries, std::u16string_view prefix) const {
+PlaceIndex::entriesFor(std::span<const Entry> entries, std::u16string_view prefix) const {
     const auto first = std::lower_bound(
-        entries.cbegin(), entries.cend(), prefix,
+        entries.begin(), entries.end(), prefix,
         [this](const Entry& e, std::u16string_view k) { return wordKey(e.word) < k; });
     const auto last = std::partition_point(
-        first, entries.cend(), [&](const Entry& e) { return wordKey(e.word).starts_with(prefix); });
+        first, entries.end(), [&](const Entry& e) { return wordKey(e.word).starts_with(prefix); });
     return {first, last};
 }
 
@@ -391,8 +512,10 @@ const Place* PlaceIndex::placeLabelled(QStringView text) const {
     const std::u16string word = (full.isEmpty() ? first : full).toString().toStdU16String();
     const auto [from, to] = entriesFor(entries_, word);
     for (auto e = from; e != to; ++e) {
-        const Place& place = places_[e->owner];
-        if (place.name == name && place.label() == text) {
+        if (this->text(places_[e->owner].name) != name) {
+            continue;
+        }
+        if (const Place& place = placeAt(e->owner); place.label() == text) {
             return &place;
         }
     }
@@ -551,7 +674,7 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         // Most populous first: once even a place of the user's country this populous could not
         // beat the places kept, only a place whose name may be the whole text still can.
         if (populationOrdered_ && ranked.size() == kept &&
-            !(Ranked{{0, 1, 0}, places_[p].population * homeWeight, p} < ranked.top())) {
+            !(Ranked{{0, 1, 0}, qint64(places_[p].population) * homeWeight, p} < ranked.top())) {
             break;
         }
         consider(p);
@@ -571,8 +694,8 @@ QList<const Place*> PlaceIndex::search(QStringView text, qsizetype limit) const 
         found.append(labelled);
     }
     for (std::uint32_t p : order) {
-        if (found.size() < limit && &places_[p] != labelled) {
-            found.append(&places_[p]);
+        if (const Place* place = &placeAt(p); found.size() < limit && place != labelled) {
+            found.append(place);
         }
     }
     return found;
@@ -628,7 +751,7 @@ QList<const Place*> PlaceIndex::closestPlaces(QStringView text, qsizetype limit)
         });
     }
     for (const std::uint32_t p : closest) {
-        found.append(&places_[p]);
+        found.append(&placeAt(p));
     }
     return found;
 }
@@ -638,10 +761,10 @@ PlaceIndex::closestTo(std::u16string_view name, qsizetype limit,
                       const std::function<bool(std::uint32_t place)>& narrowedTo) const {
     ClosestPlaces closest(name, limit);
     const auto from = std::lower_bound(
-        spellings_.cbegin(), spellings_.cend(), closest.shortest(),
+        spellings_.begin(), spellings_.end(), closest.shortest(),
         [](const Spelling& s, qsizetype length) { return qsizetype(s.length) < length; });
-    const std::u16string_view pool(spellingText_);
-    for (auto s = from; s != spellings_.cend() && qsizetype(s->length) <= closest.longest(); ++s) {
+    const std::u16string_view pool(words_);
+    for (auto s = from; s != spellings_.end() && qsizetype(s->length) <= closest.longest(); ++s) {
         if (qsizetype(s->length) >= closest.shortest() && closest.mayBeClose(s->letters) &&
             (!narrowedTo || narrowedTo(s->place))) {
             closest.offer(pool.substr(s->offset, s->length), s->letters, s->place);
@@ -651,7 +774,7 @@ PlaceIndex::closestTo(std::u16string_view name, qsizetype limit,
 }
 
 const Place& PlaceIndex::at(qsizetype i) const {
-    return places_[std::size_t(i)];
+    return placeAt(std::uint32_t(i));
 }
 
 const Place* PlaceIndex::placeMeantBy(QStringView text) const {

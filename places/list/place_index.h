@@ -13,7 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvaline {
@@ -26,14 +29,26 @@ inline constexpr qsizetype longestPlaceText = 200;
 class PlaceIndex {
 public:
     PlaceIndex(); // empty; the user's country is the system locale's (see homeCountryFor)
+    PlaceIndex(PlaceIndex&&) noexcept;
+    PlaceIndex& operator=(PlaceIndex&&) noexcept;
+    ~PlaceIndex();
 
-    static PlaceIndex loadBuiltIn(); // reads the table compiled into the program; call only
-                                     // when the city window first opens (never at start-up).
-                                     // Empty if the table does not read: a broken build.
+    // Views the index compiled into the program where it lies; call only when the city window
+    // first opens (never at start-up). Empty if the index is refused: a broken build.
+    static PlaceIndex loadBuiltIn();
     // An index of the places given, most populous first, each found by its name, by the names
-    // of otherNames at its position (names in other languages) and by its postal codes.
+    // of ownNames at its position (GeoNames' and the ASCII spelling, ranked as its name), by
+    // those of otherNames (names in other languages) and by its postal codes. What the
+    // converter builds and writes with serialised().
     static PlaceIndex fromPlaces(std::vector<Place> places,
-                                 const QList<QStringList>& otherNames = {});
+                                 const QList<QStringList>& otherNames = {},
+                                 const QList<QStringList>& ownNames = {});
+    // The index as one read-only blob (its layout is in base/place_table_format.h), and the
+    // index that views such a blob where it lies, without copying it: `data` must outlive it.
+    // A blob of another layout, cut short or with a part out of its bounds is refused: the
+    // index is then empty and `error` says why, in French.
+    QByteArray serialised() const;
+    static PlaceIndex fromBlob(const char* data, qsizetype size, QString* error = nullptr);
 
     // Up to `limit` places for a typed text; empty for an empty text. Every word of the text must
     // begin a word of one of the place's names, in order; case, accents and punctuation do not
@@ -67,18 +82,32 @@ public:
     void setHomeCountry(const QString& country);
 
 private:
-    struct WordRef {
-        std::uint32_t offset; // into words_
-        std::uint32_t length;
+    friend struct PlaceIndexLayout;
+    struct WordRef { // in one word of the blob: the pool stays under 16 M units, a word short
+        std::uint32_t offset : 24; // into words_
+        std::uint32_t length : 8;
     };
+    static constexpr std::size_t mostWordUnits = std::size_t{1} << 24;
+    static constexpr qsizetype longestStoredWord = 255;
     struct NameRef { // the words of one of a place's names, in order
         std::uint32_t firstWord;
-        std::uint32_t wordCount;
-        bool otherLanguage; // or a postal code: ranked after the place's own names
+        std::uint16_t wordCount;
+        std::uint16_t otherLanguage; // or a postal code: ranked after the place's own names
+    };
+    struct TextRef { // a text of the string pool
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    // A place: its name and zone in the string pool, its coordinates as the table's; its
+    // region, country, department and postal codes are its qualifiers' texts.
+    struct PlaceRecord {
+        TextRef name, timeZoneId;
+        std::int32_t latitude, longitude; // in 1/place_table::coordinateScale degrees
+        std::uint32_t population;
     };
     enum class NameKind { Own, OtherLanguage, PostalCode };
     struct Spelling {         // one of a place's names, folded whole, for the closest names
-        std::uint32_t offset; // into spellingText_
+        std::uint32_t offset; // into words_
         std::uint32_t length;
         std::uint32_t letters; // see letterSet
         std::uint32_t place;
@@ -101,11 +130,20 @@ private:
     static constexpr std::uint8_t isCandidate = 1;
     static constexpr std::uint8_t mayBeWhole = 2;
     static constexpr std::uint8_t mayBeNarrowed = 4;
-    using EntryIterator = std::vector<Entry>::const_iterator;
+    using EntryIterator = std::span<const Entry>::iterator;
     struct Fit;
     struct Query;
 
+    struct Storage;
     void addName(std::uint32_t place, const QString& name, NameKind kind = NameKind::Own);
+    TextRef addText(const QString& text);
+    WordRef addWord(QStringView word);
+    void viewStorage();
+    QStringView text(TextRef ref) const {
+        return QStringView(strings_.data() + ref.offset, qsizetype(ref.length));
+    }
+    const Place& placeAt(std::uint32_t place) const;
+    void setTextsLast(); // the texts viewed last as long as the program: used where they lie
     // A name of the place in another language (München, Wien).
     void addOtherName(std::uint32_t place, const QString& name);
     // Each of a place's postal codes ("44000 44100"), as a name.
@@ -127,34 +165,37 @@ private:
     Query queryFor(const QStringList& words) const;
     std::vector<std::uint8_t> candidatesFor(const Query& query,
                                             std::vector<std::uint32_t>& wholeWord) const;
-    std::pair<EntryIterator, EntryIterator> entriesFor(const std::vector<Entry>& entries,
+    std::pair<EntryIterator, EntryIterator> entriesFor(std::span<const Entry> entries,
                                                        std::u16string_view prefix) const;
     const Place* placeLabelled(QStringView text) const;
     // For sorting and lookup: the standard comparison is inlined, Qt's is a library call.
     std::u16string_view wordKey(WordRef word) const {
-        return {reinterpret_cast<const char16_t*>(words_.constData()) + word.offset, word.length};
+        return words_.substr(word.offset, word.length);
     }
-    QStringView wordText(WordRef word) const {
-        return QStringView(words_).mid(word.offset, word.length);
-    }
+    QStringView wordText(WordRef word) const { return QStringView(wordKey(word)); }
 
-    std::vector<Place> places_;
-    std::vector<std::uint32_t> firstName_; // per place, its first NameRef; one past the end last
-    std::vector<NameRef> names_;
-    std::vector<WordRef> nameWords_;
-    QString words_;                                  // every folded word, back to back
-    std::vector<Entry> entries_;                     // sorted by word
-    std::vector<Qualifiers> qualifiersOf_;           // per place
-    std::vector<std::uint32_t> qualifierWordCounts_; // per qualifier
-    std::vector<Entry> qualifierEntries_;            // sorted by word
-    std::u16string spellingText_;                    // every Spelling, back to back
-    std::vector<Spelling> spellings_;                // sorted by length
-    QHash<QString, std::uint32_t> qualifierIds_;
+    // Where the index was built in memory (the converter, the suites), the arrays below view
+    // these; where it views a blob, they view the blob, and this holds only the places shown.
+    std::unique_ptr<Storage> storage_;
+    std::span<const PlaceRecord> places_;
+    std::u16string_view strings_; // every text of a place, back to back
+    std::span<const std::uint32_t>
+        firstName_; // per place, its first NameRef; one past the end last
+    std::span<const NameRef> names_;
+    std::span<const WordRef> nameWords_;
+    std::u16string_view words_;      // every folded word and every Spelling once, back to back
+    std::span<const Entry> entries_; // sorted by word
+    std::span<const Qualifiers> qualifiersOf_;           // per place
+    std::span<const std::uint32_t> qualifierWordCounts_; // per qualifier
+    std::span<const TextRef> qualifierTexts_;            // per qualifier, as the places write it
+    std::span<const Entry> qualifierEntries_;            // sorted by word
+    std::span<const Spelling> spellings_;                // sorted by length
     std::uint32_t homeCountry_ = noQualifier;
     QString homeCountryName_;
     bool populationOrdered_ = false; // most populous first, as the table holds them
     qsizetype longestWord_ = 0;
     qsizetype mostWords_ = 0;
+    bool textsLast_ = false; // the texts viewed last as long as the program
 };
 
 QString placeDataCredit();      // the short credit line the window shows (CC BY 4.0)

@@ -72,9 +72,12 @@ QString alertBody(const FoundHour& hour) {
              hourSpanText(hour));
 }
 
+QString moonText(const MoonState& moon) {
+    return foundHourMoonText(moon.waxing, moon.sign, moon.instant >= moon.voidInSign.start);
+}
+
 QString moonAtText(double instant) {
-    const MoonState moon = moonAt(instant);
-    return foundHourMoonText(moon.waxing, moon.sign, instant >= moon.voidInSign.start);
+    return moonText(moonAt(instant));
 }
 
 QString moonPhaseAndSignText(double instant) {

@@ -2,6 +2,7 @@
 // hour with its article, the hour's place within its day or night, its span on the clock.
 #pragma once
 
+#include "orvaline/moon.h"
 #include "orvaline/planet.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ QString hourInSideText(const FoundHour& hour);
 // it names that day: "le samedi 09/01 de 4 h 34 à 5 h 49", "de 23 h 40 au samedi 09/01 à 0 h 55".
 QString hourSpanText(const FoundHour& hour);
 
-// "Lune croissante en Taureau" at the instant (POSIX seconds), as a found hour's entry ends, with
-// " · vide de course" when it is.
+// "Lune croissante en Taureau", as a found hour's entry ends, with " · vide de course" when it
+// is: the Moon of that state, or at the instant (POSIX seconds).
+QString moonText(const MoonState& moon);
 QString moonAtText(double instant);
 
 // "croissante, éclairée à 42 %, en Taureau": the Moon's phase and sign at the instant.

@@ -5,10 +5,14 @@
 // input it cannot read, a country without a French name, or a time zone that Qt does not know,
 // stops the build with a message.
 //
-// make_place_table <options as NAME=PATH ...> <table out> <zones out>
+// make_place_table <options as NAME=PATH ...> <table out> <index out> <zones out>
+//
+// The table holds the places as rows; the index, which the program uses where it lies, is built
+// from them by the program's own index code and written as one blob.
 
 #include "base/place_table_format.h"
 #include "base/zone_links.h"
+#include "list/place_index.h"
 #include "tools/city_districts.h"
 #include "tools/french_names.h"
 #include "tools/geonames_place.h"
@@ -270,10 +274,11 @@ std::vector<GeoNamesPlace> readPlaces(const QString& citiesPath, const QString& 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() < 2) {
-        fail(QStringLiteral("usage: make_place_table NAME=PATH... TABLE_OUT ZONES_OUT"));
+    if (args.size() < 3) {
+        fail(QStringLiteral("usage: make_place_table NAME=PATH... TABLE_OUT INDEX_OUT ZONES_OUT"));
     }
     const QString zonesOut = args.takeLast();
+    const QString indexOut = args.takeLast();
     const QString tableOut = args.takeLast();
     QHash<QString, QString> in;
     for (const QString& arg : args) {
@@ -447,6 +452,37 @@ int main(int argc, char** argv) {
     table.raw(out.bytes().constData(), out.bytes().size());
     writeFile(tableOut, table.bytes());
 
+    // The index of the same rows.
+    std::vector<Place> indexed;
+    QList<QStringList> ownNames, otherNames;
+    indexed.reserve(rows.size());
+    for (const TableRow& row : rows) {
+        Place place;
+        place.name = row.name;
+        place.region = row.region;
+        place.country = row.country;
+        place.department = row.department;
+        place.departmentCode = row.departmentCode;
+        place.postalCodes = row.postalCodes;
+        place.latitude = row.latitude;
+        place.longitude = row.longitude;
+        place.timeZoneId = row.zone;
+        place.population = row.population;
+        indexed.push_back(std::move(place));
+        QStringList own;
+        if (row.geoName != row.name) {
+            own.append(row.geoName);
+        }
+        if (row.asciiName != row.geoName) {
+            own.append(row.asciiName);
+        }
+        ownNames.append(own);
+        otherNames.append(row.otherNames);
+    }
+    const QByteArray index =
+        PlaceIndex::fromPlaces(std::move(indexed), otherNames, ownNames).serialised();
+    writeFile(indexOut, index);
+
     QStringList zoneIds;
     for (const QString& id : links.recommendedIds()) {
         if (QTimeZone::isTimeZoneIdAvailable(id.toUtf8())) {
@@ -468,5 +504,6 @@ int main(int argc, char** argv) {
                 rows.size(), static_cast<long long>(districtCount), mergedHomonyms,
                 static_cast<long long>(otherNameCount), static_cast<long long>(postalCount),
                 static_cast<long long>(table.bytes().size()));
+    std::printf("make_place_table: the index, %lld bytes\n", static_cast<long long>(index.size()));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,11 @@ struct ReadPdf {
     int pages = 0;
 };
 
+// poppler-utils' programs, from the PATH.
+QString poppler(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
+
 // The document through pdftotext -raw (the text in the order it was drawn) and pdfinfo.
 ReadPdf readBack(const QByteArray& pdf) {
     QTemporaryDir folder;
@@ -38,12 +44,13 @@ ReadPdf readBack(const QByteArray& pdf) {
     file.close();
     ReadPdf read;
     QProcess text;
-    text.start(QStringLiteral(PDFTOTEXT), {QStringLiteral("-raw"), QStringLiteral("-enc"),
-                                           QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    text.start(poppler(QStringLiteral("pdftotext")),
+               {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                QStringLiteral("-")});
     text.waitForFinished(30000);
     read.text = QString::fromUtf8(text.readAllStandardOutput());
     QProcess info;
-    info.start(QStringLiteral(PDFINFO), {path});
+    info.start(poppler(QStringLiteral("pdfinfo")), {path});
     info.waitForFinished(30000);
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
@@ -120,11 +127,21 @@ class PrintedPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyTimeAsItsTable_data();
     void everyTimeAsItsTable();
     void pageCount_data();
     void pageCount();
+    void polarDaysHaveTheirMoon();
 };
+
+void PrintedPagesTest::initTestCase() {
+    for (const char* program : {"pdftotext", "pdfinfo"}) {
+        QVERIFY2(!poppler(QString::fromLatin1(program)).isEmpty(),
+                 "pdftotext and pdfinfo come with the Debian package poppler-utils "
+                 "(packaging/test-deps.txt)");
+    }
+}
 
 void PrintedPagesTest::everyTimeAsItsTable_data() {
     QTest::addColumn<QDate>("first");
@@ -188,6 +205,30 @@ void PrintedPagesTest::pageCount() {
     const ReadPdf read = readBack(orvaline::pdfDocument(period));
     QCOMPARE(read.pages, pages);
     QVERIFY(read.text.contains(QStringLiteral("page %1 sur %1").arg(pages)));
+}
+
+// Tromsø's midnight sun: no hours, but the Moon, at each date's start, as the city window gives
+// it on such a day.
+void PrintedPagesTest::polarDaysHaveTheirMoon() {
+    const orvaline::ComputedPlace tromso{QStringLiteral("Troms\u00f8"),
+                                         {69.6496, 18.957},
+                                         QTimeZone(QByteArrayLiteral("Europe/Oslo"))};
+    const QDate first(2027, 6, 21);
+    const ReadPdf read =
+        readBack(orvaline::pdfDocument(orvaline::printedPeriod(tromso, first, PrintSpan::Week)));
+    for (int i = 0; i < 7; ++i) {
+        const QString block = dayBlock(read.text, first.addDays(i));
+        QVERIFY2(block.contains(
+                     QStringLiteral("pas d'heures plan\u00e9taires : le soleil ne se couche pas")),
+                 qPrintable(block));
+        QVERIFY2(block.contains(QStringLiteral("Lune \u00e0 minuit : ")), qPrintable(block));
+    }
+    // Two days after the full moon of 19/06/2027, the Moon wanes, at midnight in Capricorne.
+    const QString monday = dayBlock(read.text, first);
+    QVERIFY2(monday.contains(QStringLiteral(
+                 "Lune \u00e0 minuit : d\u00e9croissante, \u00e9clair\u00e9e \u00e0 97 %, en "
+                 "Capricorne")),
+             qPrintable(monday));
 }
 
 QTEST_MAIN(PrintedPagesTest)

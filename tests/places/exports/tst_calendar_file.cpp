@@ -3,7 +3,6 @@
 // shows them, the same UIDs from one export to the next, and texts that come back whole however
 // they were escaped and folded.
 #include "exports/calendar_file.h"
-#include "exports/moon_along.h"
 #include "hours/planet_hour_search.h"
 #include "requests/hour_event_texts.h"
 
@@ -84,7 +83,6 @@ private slots:
     void textsComeBackWhole();
     void reminder_data();
     void reminder();
-    void moonAlongTheHoursAsAtEachInstant();
     void fileName_data();
     void fileName();
 };
@@ -111,6 +109,10 @@ void TestCalendarFile::eventsAtTheSearchsInstants() {
         const QTime local = QDateTime::fromSecsSinceEpoch(utcSeconds(start), lyon.zone).time();
         QCOMPARE(local.hour(), static_cast<int>(hour.start.hour.numericValue()));
         QCOMPARE(local.minute(), static_cast<int>(hour.start.minute.numericValue()));
+        // The Moon at the hour's start, as its state there words it.
+        const QString description = QString::fromUtf8(icalcomponent_get_description(all[i]));
+        QCOMPARE(description.section(QLatin1Char('\n'), -1),
+                 orvaline::moonAtText(hour.startInstant));
     }
     // Friday 26/03, Vénus's own day: its first hour of the day, by sunrise.
     const auto firstOfFriday = std::find_if(hours.begin(), hours.end(), [](const FoundHour& h) {
@@ -124,9 +126,6 @@ void TestCalendarFile::eventsAtTheSearchsInstants() {
     QVERIFY2(description.startsWith(
                  QStringLiteral("Jour plan\u00e9taire du vendredi 26/03/2027 (jour de V\u00e9nus)\n"
                                 "1re heure du jour, de ")),
-             qPrintable(description));
-    // Its last line the Moon at the hour's start.
-    QVERIFY2(description.section(QLatin1Char('\n'), -1).startsWith(QStringLiteral("Lune ")),
              qPrintable(description));
 }
 
@@ -236,22 +235,6 @@ void TestCalendarFile::reminder() {
         const icaltriggertype when = icalproperty_get_trigger(trigger);
         QCOMPARE(icaldurationtype_as_int(when.duration), -60 * minutes);
     }
-}
-
-// A year of hours at Paris: the Moon read from its events over the year says at each hour's start
-// what its state there says.
-void TestCalendarFile::moonAlongTheHoursAsAtEachInstant() {
-    const QList<FoundHour> hours = venusHours(QDate(2027, 1, 1), orvaline::SearchSpan::OneYear);
-    QVERIFY(hours.size() > 1000);
-    const orvaline::MoonAlong moon(hours.front().startInstant, hours.back().startInstant);
-    int voids = 0;
-    for (const FoundHour& hour : hours) {
-        const QString along = moon.text(hour.startInstant);
-        QCOMPARE(along, orvaline::moonAtText(hour.startInstant));
-        voids += along.endsWith(QStringLiteral("vide de course")) ? 1 : 0;
-    }
-    // Both kinds of hour are in the year: the comparison saw the void and the rest.
-    QVERIFY(voids > 0 && voids < hours.size());
 }
 
 void TestCalendarFile::fileName_data() {

@@ -1,13 +1,13 @@
-// Reads the place table compiled into the program (its layout is in place_table_format.h) into
-// a PlaceIndex, and the list of time-zone ids beside it. A table that does not read to its end
+// The reference index's reader of the converter's rows (see reference_index.h), as it was,
+// reading them from the suite's resources. A table that does not read to its end
 // exactly gives an empty index: the build that made it is broken, and half a list would hide it.
 #include "base/place_table_format.h"
-#include "list/place_index.h"
+#include "reference_index.h"
 
 #include <QFile>
 #include <cstring>
 
-namespace orvaline {
+namespace orvaline::reference {
 
 namespace {
 
@@ -95,7 +95,7 @@ bool pick(const QStringList& list, std::uint16_t index, QString& out) {
 
 PlaceIndex PlaceIndex::loadBuiltIn() {
     PlaceIndex index;
-    const QByteArray data = readResource(QStringLiteral(":/orvaline/places.bin"));
+    const QByteArray data = readResource(QStringLiteral(":/reference/places.bin"));
     ByteCursor in(data);
     if (!in.expect(place_table::magic, sizeof place_table::magic)) {
         return index;
@@ -171,9 +171,4 @@ PlaceIndex PlaceIndex::loadBuiltIn() {
     return index;
 }
 
-QStringList knownTimeZoneIds() {
-    const QByteArray data = readResource(QStringLiteral(":/orvaline/zones.txt"));
-    return QString::fromUtf8(data).split(u'\n', Qt::SkipEmptyParts);
-}
-
-} // namespace orvaline
+} // namespace orvaline::reference
