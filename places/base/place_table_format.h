@@ -1,4 +1,5 @@
-// The layout of the place table that the converter writes at build time and PlaceIndex reads:
+// The layout of the place table, the rows that the converter writes at build time and builds the
+// place index from (the suites read it too, to build the index as it once was built at run time):
 // little-endian, strings as one length byte and UTF-8. Places come most populous first.
 //
 //   magic (8 bytes)

@@ -1,7 +1,9 @@
-// The search of the place list. The places (read by place_table_reader.cpp) are indexed by word:
-// one sorted array of (folded word, place) pairs, so that each typed word finds the places it could
-// begin in two binary searches, and only those are checked against the whole text and ranked. The
-// regions, countries and departments that may narrow a name have their own, smaller array.
+// The place index, built (by the converter, or by the suites from their own places) and searched.
+// The places are indexed by word: one sorted array of (folded word, place) pairs, so that each
+// typed word finds the places it could begin in two binary searches, and only those are checked
+// against the whole text and ranked. The regions, countries and departments that may narrow a
+// name have their own, smaller array. The search reads only views of these arrays, whether they
+// lie in memory or in the blob compiled into the program (place_index_blob.cpp).
 #include "list/place_index.h"
 
 #include "base/place_table_format.h"

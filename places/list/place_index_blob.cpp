@@ -76,6 +76,12 @@ struct PlaceIndexLayout {
         return std::uint32_t(offset + length > size);
     }
 
+    // A word's reference: its 24-bit offset and 8-bit length add up within 32 bits, which lets
+    // the compiler check several at once.
+    static std::uint32_t outside(Index::WordRef w, std::uint32_t size) {
+        return std::uint32_t(std::uint32_t(w.offset) + std::uint32_t(w.length) > size);
+    }
+
     // The first part whose offsets leave their bounds, or nothing when all are within.
     static const char* outOfBounds(const Index& i) {
         constexpr std::size_t most = UINT32_MAX; // every count and offset is 32 bits
@@ -106,15 +112,12 @@ struct PlaceIndexLayout {
             })) {
             return "noms";
         }
-        if (anyOutside(i.nameWords_, [&](const Index::WordRef& w) {
-                return outside(w.offset, w.length, words);
-            })) {
+        if (anyOutside(i.nameWords_, [&](const Index::WordRef& w) { return outside(w, words); })) {
             return "mots des noms";
         }
         const auto entryOutside = [&](std::uint32_t owners) {
             return [&, owners](const Index::Entry& e) {
-                return outside(e.word.offset, e.word.length, words) |
-                       std::uint32_t(e.owner >= owners);
+                return outside(e.word, words) | std::uint32_t(e.owner >= owners);
             };
         };
         if (anyOutside(i.entries_, entryOutside(places))) {

@@ -21,10 +21,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace guitest;
@@ -70,15 +73,6 @@ bool chooseWithMouse(QComboBox* box, const QString& text) {
     const QRect entry = list->visualRect(list->model()->index(index, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
     return QTest::qWaitFor([box, index] { return box->currentIndex() == index; });
-}
-
-// Clicks a check box on its box, where a click toggles it whatever width the layout gave it.
-void clickCheckBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
 }
 
 QStringList entries(QListWidget* list) {
@@ -168,6 +162,7 @@ private slots:
     void secondSunriseChosen();
     void moonSectionInstant_data();
     void moonSectionInstant();
+    void polarMoonWhileAnotherPlaceIsFollowed();
     void moonTextsNamed();
 
 private:
@@ -701,6 +696,48 @@ void NextHoursWindowTest::moonSectionInstant() {
 
 // The section's texts are read-only and named as a screen reader announces them, and no control
 // of the window shares a name with one of them.
+// Asked for a polar day while "Maintenant" follows Paris, the window keeps Paris's table but
+// shows the Moon of the day asked for: looking at the "Lune" tab, or the follower's next minute,
+// must not bring back the present's Moon at Paris in its place.
+void NextHoursWindowTest::polarMoonWhileAnotherPlaceIsFollowed() {
+    session_.form1()->hourFollower()->setClock(std::make_shared<FixedClock>(
+        QDateTime(QDate(2027, 1, 2), QTime(3, 0), QTimeZone(paris.toUtf8()))));
+    QWidget* form4 = openCity();
+    QVERIFY(form4);
+    fillParis(form4, QStringLiteral("02/01/2027"));
+    auto* now = control<QPushButton>(form4, "Command2");
+    QVERIFY(session_.modals()
+                .expectDialogs([now] { QTest::mouseClick(now, Qt::LeftButton); })
+                .isEmpty());
+    QCOMPARE(moonShown(form4).value(0), QStringLiteral("Maintenant, samedi 02/01/2027"));
+
+    fillPlaceAndDate(form4, QStringLiteral("69,6496"), QStringLiteral("18,957"),
+                     QStringLiteral("Europe/Oslo"), QStringLiteral("21/06/2027"));
+    QCOMPARE(pressCalculate(session_, form4).size(), 1);
+    const QString polarMidnight = QStringLiteral(
+        "\u00c0 minuit (pas de lever ce jour-l\u00e0), lundi 21/06/2027 \u00e0 0 h 00");
+    QCOMPARE(moonShown(form4).value(0), polarMidnight);
+    auto* tabs = control<QTabWidget>(form4, "sections");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      tabs->tabBar()->tabRect(1).center());
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Lune"));
+    QCOMPARE(moonShown(form4).value(0), polarMidnight);
+    // The follower's next wake-up, brought forward.
+    auto* wakeUp = session_.form1()->hourFollower()->findChild<QTimer*>(QStringLiteral("wakeUp"));
+    QVERIFY(wakeUp && wakeUp->isActive());
+    QSignalSpy woke(session_.form1()->hourFollower(), &orvaline::HourFollower::changed);
+    wakeUp->start(0);
+    QVERIFY(woke.wait(2000));
+    QCOMPARE(moonShown(form4).value(0), polarMidnight);
+
+    // "Maintenant" again: the present's Moon at Paris.
+    fillParis(form4, QStringLiteral("02/01/2027"));
+    QVERIFY(session_.modals()
+                .expectDialogs([now] { QTest::mouseClick(now, Qt::LeftButton); })
+                .isEmpty());
+    QCOMPARE(moonShown(form4).value(0), QStringLiteral("Maintenant, samedi 02/01/2027"));
+}
+
 void NextHoursWindowTest::moonTextsNamed() {
     QWidget* form4 = openCity();
     QVERIFY(form4);

@@ -275,10 +275,15 @@ void Form4::Command1_Click() {
         // only the sky found no table.
         if (request.place.refusal.isEmpty() && request.date.isValid() && !request.sky.refused) {
             showMoonOfDay(request.sky, request.date, request.place.zone);
+            moonOfDayAsked_ = true;
+            if (follower_) {
+                follower_->alsoWakeAt(QDateTime());
+            }
         }
         showErrorBox(this, request.refusal);
         return;
     }
+    moonOfDayAsked_ = false;
     showMoonOfDay(request.sky, request.date, request.place.zone);
     emit tableComputed(request.sky,
                        tableCaption(request.sky, request.place.placeName, request.date));
@@ -295,6 +300,7 @@ void Form4::Command2_Click() {
     if (!place) {
         return;
     }
+    moonOfDayAsked_ = false;
     if (follower_) {
         follower_->followNow(place->computed());
     }
@@ -321,7 +327,7 @@ void Form4::showRunningHour(bool newDay) {
 // While "Maintenant" follows, the Moon of the present; while its tab is seen, the follower also
 // wakes when one of its texts is to change.
 void Form4::showMoonNow() {
-    if (!follower_ || !follower_->followsNow()) {
+    if (!follower_ || !follower_->followsNow() || moonOfDayAsked_) {
         return;
     }
     const MoonView moon = moonViewAt(moonInstantNow(follower_->now()), follower_->place().zone);
@@ -390,6 +396,7 @@ void Form4::showChosenHour(const SkyHourTable& sky, const ComputedPlace& place, 
     emit tableComputed(sky, tableCaption(sky, place.name, day));
     emit hourChosen(hour);
     resume->setText(summaryLine(sky, place.name, day, zoneIdText(place.zone)));
+    moonOfDayAsked_ = false;
     moon_->showView(moonViewAt(moonInstantOfHour(sky, hour), place.zone));
 }
 

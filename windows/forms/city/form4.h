@@ -111,6 +111,9 @@ private:
     NextHoursSection* nextHours_ = nullptr;
     MoonSection* moon_ = nullptr;
     PrintRow* printRow_ = nullptr;
+    // The Moon shown is that of a day asked for without a table (a polar day), which the present
+    // followed elsewhere does not replace until "Maintenant" is pressed again.
+    bool moonOfDayAsked_ = false;
 };
 
 } // namespace orvaline
