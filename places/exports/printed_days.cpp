@@ -71,6 +71,15 @@ PrintedDay printedDay(const ComputedPlace& place, QDate date,
                           ? QStringLiteral("ce jour n'existe pas dans le fuseau horaire")
                           : QStringLiteral("pas d'heures plan\u00e9taires : %1")
                                 .arg(noHourReason(sky.verdict));
+        // Without a sunrise the Moon is given at the date's start, as the city window gives it.
+        const std::optional<qint64> start =
+            sky.dateSkipped ? std::nullopt : localDateStart(date, place.zone);
+        if (moonText && start) {
+            const QString moon = moonText(static_cast<double>(*start));
+            if (!moon.isEmpty()) {
+                day.moon = QStringLiteral("Lune \u00e0 minuit : ") + moon;
+            }
+        }
         return day;
     }
     day.hasHours = true;

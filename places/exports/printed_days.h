@@ -28,7 +28,7 @@ struct PrintedDay {
     QDate date;          // the planetary day, from its sunrise
     QString heading;     // "vendredi 01/01/2027 — jour de Vénus"
     QString sun;         // "lever 8 h 22 · coucher 17 h 06 · lever suivant 8 h 22"
-    QString moon;        // "Lune au lever : …"; empty without the Moon's words
+    QString moon;        // "Lune au lever : …" ("Lune à minuit : …" on a day without sunrise)
     QString clockChange; // "passage à l'heure d'été (2 h 00 → 3 h 00)"; empty on most days
     QString noHours;     // why there are no hours that day (polar day or night); empty otherwise
     bool hasHours = false;
@@ -55,7 +55,8 @@ int printedPageCount(const PrintedPeriod& period);
 // The name a save dialog offers: "orvaline-lyon-semaine-2027-01-01.pdf", in plain ASCII.
 QString printedFileName(const QString& placeName, QDate first, PrintSpan span);
 
-// moonText words the Moon at a sunrise (a POSIX instant); none when empty. Days past the last
+// moonText words the Moon at a sunrise, or at the date's start on a day without one (a POSIX
+// instant); none when empty. Days past the last
 // date the program computes are left out.
 PrintedPeriod printedPeriod(const ComputedPlace& place, QDate first, PrintSpan span,
                             const std::function<QString(double)>& moonText = moonPhaseAndSignText);

@@ -8,6 +8,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace orvaline {
 
@@ -45,6 +47,26 @@ QString calendarDayText(QDate date) {
 // Beside a time whose planetary day is already written out, the year goes without saying.
 QString shortCalendarDayText(QDate date) {
     return weekdayText(weekdayOf(date)) + QLatin1Char(' ') + date.toString(u"dd/MM");
+}
+
+QList<TextSpan> unbreakableSpans(QStringView text) {
+    static const QRegularExpression spans = [] {
+        QStringList weekdays;
+        for (const Weekday weekday : allWeekdays) {
+            weekdays.append(weekdayText(weekday));
+        }
+        // A weekday belongs with the date after it; the year is optional, as in
+        // shortCalendarDayText.
+        return QRegularExpression(QStringLiteral("\\b(?:(?:%1) )?\\d{2}/\\d{2}(?:/\\d{4})?\\b|"
+                                                 "\\b\\d{1,2} h \\d{2}\\b")
+                                      .arg(weekdays.join(QLatin1Char('|'))),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    }();
+    QList<TextSpan> found;
+    for (const QRegularExpressionMatch& match : spans.globalMatch(text.toString())) {
+        found.append({match.capturedStart(), match.capturedLength()});
+    }
+    return found;
 }
 
 } // namespace orvaline

@@ -4,6 +4,7 @@
 
 #include "orvaline/weekday.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -31,5 +32,14 @@ QString weekdayText(Weekday weekday);
 QString calendarDayText(QDate date);
 // "samedi 09/01": the calendar day of a time, beside the planetary day it belongs to.
 QString shortCalendarDayText(QDate date);
+
+// Where a line written with these texts must not be broken when it wraps: each time ("21 h 36"),
+// calendar day ("mardi 20/07", "samedi 09/01/2027") and date ("21/06/2027") it holds, which a
+// reader must see whole to know when something happens.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+QList<TextSpan> unbreakableSpans(QStringView text);
 
 } // namespace orvaline

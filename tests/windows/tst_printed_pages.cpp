@@ -132,6 +132,7 @@ private slots:
     void everyTimeAsItsTable();
     void pageCount_data();
     void pageCount();
+    void polarDaysHaveTheirMoon();
 };
 
 void PrintedPagesTest::initTestCase() {
@@ -204,6 +205,30 @@ void PrintedPagesTest::pageCount() {
     const ReadPdf read = readBack(orvaline::pdfDocument(period));
     QCOMPARE(read.pages, pages);
     QVERIFY(read.text.contains(QStringLiteral("page %1 sur %1").arg(pages)));
+}
+
+// Tromsø's midnight sun: no hours, but the Moon, at each date's start, as the city window gives
+// it on such a day.
+void PrintedPagesTest::polarDaysHaveTheirMoon() {
+    const orvaline::ComputedPlace tromso{QStringLiteral("Troms\u00f8"),
+                                         {69.6496, 18.957},
+                                         QTimeZone(QByteArrayLiteral("Europe/Oslo"))};
+    const QDate first(2027, 6, 21);
+    const ReadPdf read =
+        readBack(orvaline::pdfDocument(orvaline::printedPeriod(tromso, first, PrintSpan::Week)));
+    for (int i = 0; i < 7; ++i) {
+        const QString block = dayBlock(read.text, first.addDays(i));
+        QVERIFY2(block.contains(
+                     QStringLiteral("pas d'heures plan\u00e9taires : le soleil ne se couche pas")),
+                 qPrintable(block));
+        QVERIFY2(block.contains(QStringLiteral("Lune \u00e0 minuit : ")), qPrintable(block));
+    }
+    // Two days after the full moon of 19/06/2027, the Moon wanes, at midnight in Capricorne.
+    const QString monday = dayBlock(read.text, first);
+    QVERIFY2(monday.contains(QStringLiteral(
+                 "Lune \u00e0 minuit : d\u00e9croissante, \u00e9clair\u00e9e \u00e0 97 %, en "
+                 "Capricorne")),
+             qPrintable(monday));
 }
 
 QTEST_MAIN(PrintedPagesTest)

@@ -1,17 +1,23 @@
 // The toolkit pieces alone, without the program around them (the date field has a suite of its
 // own): a completer gate keeps a long text from a completer and gives it back after, and the
 // rows drawn from prepared texts show each row's text, cut where it is too wide, and the row
-// selected in the highlight.
+// selected in the highlight; a wrapped text never breaks a line inside a time or a date, and a
+// screen reader still reads the very text it was given.
 #include "painted_text.h"
 #include "widgets/completer_gate.h"
 #include "widgets/static_text_delegate.h"
+#include "widgets/wrapped_text.h"
 
+#include <QAccessible>
 #include <QCompleter>
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -19,6 +25,8 @@ class WidgetsTest : public QObject {
 private slots:
     void completerGate();
     void rowsFromPreparedTexts();
+    void wrappedTextKeepsTimesWhole_data();
+    void wrappedTextKeepsTimesWhole();
 };
 
 void WidgetsTest::completerGate() {
@@ -89,6 +97,61 @@ void WidgetsTest::rowsFromPreparedTexts() {
     QCOMPARE(image.pixelColor(pastText), list.palette().color(QPalette::Highlight));
     QCOMPARE(image.pixelColor(QPoint(third.right() - 2, third.center().y())),
              list.palette().color(QPalette::Base));
+}
+
+void WidgetsTest::wrappedTextKeepsTimesWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("whole"); // each must lie on one line wherever the text wraps
+    QTest::addColumn<int>("width");
+    const QString vorkouta = QStringLiteral(
+        "Vorkouta, lundi 19/07/2027 : lever 1 h 59, coucher mardi 20/07 21 h 36, lever suivant "
+        "mercredi 21/07 1 h 29 (Europe/Moscow)");
+    const QStringList vorkoutaWhole{QStringLiteral("19/07/2027"),     QStringLiteral("1 h 59"),
+                                    QStringLiteral("mardi 20/07"),    QStringLiteral("21 h 36"),
+                                    QStringLiteral("mercredi 21/07"), QStringLiteral("1 h 29")};
+    const QString foundHour = QStringLiteral(
+        "lundi 17/05/2027 \u00b7 jour \u00b7 12e heure \u00b7 22 h 47 \u2013 mardi 18/05 0 h 19 "
+        "\u00b7 Lune croissante en Lion");
+    const QStringList foundHourWhole{QStringLiteral("lundi 17/05/2027"), QStringLiteral("22 h 47"),
+                                     QStringLiteral("mardi 18/05"), QStringLiteral("0 h 19")};
+    // Every few pixels, so that each space inside a time comes to a line's end at some width.
+    for (int width = 120; width <= 520; width += 4) {
+        QTest::addRow("Vorkouta's summary, %d px", width) << vorkouta << vorkoutaWhole << width;
+        QTest::addRow("an hour past midnight, %d px", width)
+            << foundHour << foundHourWhole << width;
+    }
+}
+
+void WidgetsTest::wrappedTextKeepsTimesWhole() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, whole);
+    QFETCH(int, width);
+    orvaline::WrappedText field(1);
+    field.setText(text);
+    // Alone, as no layout gives it the height its width needs, it is given that height here.
+    field.setFixedSize(width, field.heightForWidth(width));
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+
+    const QTextLayout* layout = field.document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() >= 1);
+    QStringList lines;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    QCOMPARE(lines.join(QString()), text);
+    for (const QString& span : whole) {
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&span](const QString& line) { return line.contains(span); }),
+                 qPrintable(QStringLiteral("%1 split in: %2").arg(span, lines.join(u'|'))));
+    }
+    // Nothing drawn shows beyond the field, and what is read is what was given, spaces and all.
+    QVERIFY(field.showsWholeText());
+    QCOMPARE(field.text(), text);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(reader && reader->textInterface());
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), text);
 }
 
 QTEST_MAIN(WidgetsTest)

@@ -1,6 +1,9 @@
 // The text is laid out by a copy of the document at the width asked: the height follows the
 // width, as a label's does, with no scroll bar ever shown. At width 0 only the kept lines count.
+// Both the shown text and its copy keep each time and date on one line (UnbrokenLayout).
 #include "widgets/wrapped_text.h"
+
+#include "widgets/unbroken_layout.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -15,6 +18,7 @@ namespace orvaline {
 WrappedText::WrappedText(int keptLines, QWidget* parent)
     : QTextEdit(parent), keptLines_(std::max(keptLines, 1)) {
     setReadOnly(true);
+    UnbrokenLayout::install(document());
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -49,6 +53,7 @@ int WrappedText::heightAt(int width) const {
     // A layout asks the same width again and again: the text is laid out once for it.
     if (width != measuredWidth_) {
         const std::unique_ptr<QTextDocument> laidOut(document()->clone());
+        UnbrokenLayout::install(laidOut.get());
         laidOut->setDefaultFont(font());
         laidOut->setTextWidth(std::max(width - frame.left() - frame.right(), 1));
         measuredWidth_ = width;
