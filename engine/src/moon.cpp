@@ -260,6 +260,21 @@ std::vector<std::pair<double, int>> crossingsBetween(Ephemeris& ephemeris, const
     return found;
 }
 
+// The crossings between two instants as events: each its instant and what `entered` makes of the
+// index of the boundary reached.
+template <typename Event, typename Angle, typename Entered>
+std::vector<Event> eventsBetween(const Angle& angle, double width, int count, double longestDays,
+                                 double from, double to, const Entered& entered) {
+    std::vector<Event> events;
+    Ephemeris ephemeris;
+    for (const auto& [days, index] :
+         crossingsBetween(ephemeris, angle, width, count, longestDays, astro::dynamicalDays(from),
+                          astro::dynamicalDays(to))) {
+        events.push_back({astro::instantOfDynamicalDays(days), entered(index)});
+    }
+    return events;
+}
+
 } // namespace
 
 std::u16string_view signName(ZodiacSign sign) {
@@ -426,36 +441,18 @@ MoonState MoonTrack::at(double instant) {
 }
 
 std::vector<SignIngress> signIngresses(double from, double to) {
-    std::vector<SignIngress> events;
-    Ephemeris ephemeris;
-    for (const auto& [days, index] :
-         crossingsBetween(ephemeris, moonLongitude, signWidth, 12, longestSign,
-                          astro::dynamicalDays(from), astro::dynamicalDays(to))) {
-        events.push_back({astro::instantOfDynamicalDays(days), static_cast<ZodiacSign>(index)});
-    }
-    return events;
+    return eventsBetween<SignIngress>(moonLongitude, signWidth, 12, longestSign, from, to,
+                                      [](int index) { return static_cast<ZodiacSign>(index); });
 }
 
 std::vector<PhaseEvent> principalPhases(double from, double to) {
-    std::vector<PhaseEvent> events;
-    Ephemeris ephemeris;
-    for (const auto& [days, index] :
-         crossingsBetween(ephemeris, elongation, quarterWidth, 4, longestQuarter,
-                          astro::dynamicalDays(from), astro::dynamicalDays(to))) {
-        events.push_back({astro::instantOfDynamicalDays(days), static_cast<PrincipalPhase>(index)});
-    }
-    return events;
+    return eventsBetween<PhaseEvent>(elongation, quarterWidth, 4, longestQuarter, from, to,
+                                     [](int index) { return static_cast<PrincipalPhase>(index); });
 }
 
 std::vector<MansionIngress> mansionIngresses(double from, double to) {
-    std::vector<MansionIngress> events;
-    Ephemeris ephemeris;
-    for (const auto& [days, index] :
-         crossingsBetween(ephemeris, moonLongitude, mansionWidth, 28, longestMansion,
-                          astro::dynamicalDays(from), astro::dynamicalDays(to))) {
-        events.push_back({astro::instantOfDynamicalDays(days), index + 1});
-    }
-    return events;
+    return eventsBetween<MansionIngress>(moonLongitude, mansionWidth, 28, longestMansion, from, to,
+                                         [](int index) { return index + 1; });
 }
 
 std::vector<VoidOfCourse> voidPeriods(double from, double to) {

@@ -51,23 +51,10 @@ std::size_t bodyIndex(Planet planet) {
     return earthMoon;
 }
 
+// ERFA's planetary-theory numbers of the same bodies, in the order of bodyIndex.
 int plan94Number(Planet planet) {
-    switch (planet) {
-    case Planet::Mercure:
-        return 1;
-    case Planet::Venus:
-        return 2;
-    case Planet::Mars:
-        return 4;
-    case Planet::Jupiter:
-        return 5;
-    case Planet::Saturne:
-        return 6;
-    case Planet::Soleil:
-    case Planet::Lune:
-        break;
-    }
-    return 3;
+    constexpr std::array<int, 6> numbers{3, 1, 2, 4, 5, 6};
+    return numbers[bodyIndex(planet)];
 }
 
 const vsop87::Body& vsopBody(std::size_t index) {

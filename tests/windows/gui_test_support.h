@@ -17,6 +17,7 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -170,6 +171,8 @@ void closeOpenList(QWidget* form4);
 // Types any text key by key, including characters outside Latin-1 (which QTest::keyClicks
 // cannot send): each character arrives as a key event carrying its text.
 void typeText(QWidget* window, const QString& text);
+// Clicks a check box on its box, where a click toggles it whatever width the layout gave it.
+void clickCheckBox(QCheckBox* box);
 // Clicks into a field, selects what it holds and types the text over it (an empty text clears it).
 void fillField(QWidget* field, const QString& text);
 // Clicks into a field, selects what it holds and pastes the text over it with Ctrl+V.

@@ -9,6 +9,7 @@
 #include "hours/clock_change_watch.h"
 #include "hours/hour_follower.h"
 #include "main/form1.h"
+#include "test_clock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,26 +32,11 @@ using namespace guitest;
 
 namespace {
 
+using testclock::SetClock;
+
 template <typename Control> Control* control(QWidget* form4, const char* name) {
     return form4 ? form4->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
 }
-
-void clickCheckBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
-}
-
-class SetClock : public orvaline::Clock {
-public:
-    QDateTime now() const override { return now_; }
-    void set(const QDateTime& instant) { now_ = instant; }
-
-private:
-    QDateTime now_;
-};
 
 // 7 h 00 in Paris on Friday 01/01/2027, before Vénus's first hour (8 h 44 – 9 h 26).
 const QDateTime fridayMorning(QDate(2027, 1, 1), QTime(6, 0), QTimeZone::utc());

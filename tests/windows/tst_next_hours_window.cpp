@@ -75,15 +75,6 @@ bool chooseWithMouse(QComboBox* box, const QString& text) {
     return QTest::qWaitFor([box, index] { return box->currentIndex() == index; });
 }
 
-// Clicks a check box on its box, where a click toggles it whatever width the layout gave it.
-void clickCheckBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
-}
-
 QStringList entries(QListWidget* list) {
     QStringList texts;
     for (int row = 0; list && row < list->count(); ++row) {

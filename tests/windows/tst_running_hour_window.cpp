@@ -14,6 +14,7 @@
 #include "hours/hour_follower.h"
 #include "main/form1.h"
 #include "main/ruler_column.h"
+#include "test_clock.h"
 #include "widgets/wrapped_text.h"
 
 #include <QAccessible>
@@ -32,6 +33,9 @@
 using namespace guitest;
 
 namespace {
+
+using testclock::SetClock;
+using testclock::utc;
 
 QString accessibleDescription(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -87,20 +91,6 @@ constexpr double sunrise = 1813549615.955;
 constexpr double sunset = 1813607868.723;
 constexpr double nextSunrise = 1813636029.106;
 constexpr double dayHour = (sunset - sunrise) / 12;
-
-QDateTime utc(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
-}
-
-// The present, where the test puts it.
-class SetClock : public orvaline::Clock {
-public:
-    QDateTime now() const override { return now_; }
-    void set(const QDateTime& instant) { now_ = instant; }
-
-private:
-    QDateTime now_;
-};
 
 // Orvaline's Sun and astronomy-engine's agree to well within this.
 bool nearInstant(const QDateTime& shown, double reference) {

@@ -6,6 +6,7 @@
 // Paris, Monday 21 June 2027 (tests/fixtures/sun, astronomy-engine): sunrise 1813549615.955, the
 // Moon's first day hour of 4854.397 s, so ending at 1813554470.352.
 #include "hours/hour_follower.h"
+#include "test_clock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,18 +16,8 @@
 
 namespace {
 
-class SetClock : public orvaline::Clock {
-public:
-    QDateTime now() const override { return now_; }
-    void set(const QDateTime& instant) { now_ = instant; }
-
-private:
-    QDateTime now_;
-};
-
-QDateTime utc(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
-}
+using testclock::SetClock;
+using testclock::utc;
 
 constexpr double moonHourEnds = 1813554470.352;
 

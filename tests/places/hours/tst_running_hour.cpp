@@ -6,6 +6,7 @@
 #include "base/engine_text.h"
 #include "hours/running_hour.h"
 #include "requests/running_hour_texts.h"
+#include "test_clock.h"
 #include "zones/local_clock.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ using orvaline::GeoPosition;
 using orvaline::RunningHour;
 
 namespace {
+
+using testclock::utc;
 
 constexpr double unchecked = std::numeric_limits<double>::quiet_NaN();
 // Orvaline's Sun and astronomy-engine's agree to a few seconds; the instants below lie minutes
@@ -32,10 +35,6 @@ const Site rovaniemi{{66.5, 25.7167}, "Europe/Helsinki"};
 const Site tromso{{69.6496, 18.957}, "Europe/Oslo"};
 const Site southPole{{-90.0, 0.0}, "Antarctica/McMurdo"};
 const Site vorkuta{{67.4974, 64.0603}, "Europe/Moscow"};
-
-QDateTime utc(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
-}
 
 double secondsOf(const QDateTime& instant) {
     return static_cast<double>(instant.toMSecsSinceEpoch()) / 1000.0;

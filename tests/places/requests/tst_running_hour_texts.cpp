@@ -5,17 +5,16 @@
 // October 2027, sunset 1824914044.064, next sunrise 1824964522.699.
 #include "hours/running_hour.h"
 #include "requests/running_hour_texts.h"
+#include "test_clock.h"
 
 #include <QTest>
 #include <cmath>
 
 namespace {
 
-const orvaline::GeoPosition paris{48.8534, 2.3488};
+using testclock::utc;
 
-QDateTime utc(double seconds) {
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::utc());
-}
+const orvaline::GeoPosition paris{48.8534, 2.3488};
 
 } // namespace
 
