@@ -11,6 +11,7 @@
 #include "requests/city_refusals.h"
 #include "requests/date_texts.h"
 #include "requests/hour_event_texts.h"
+#include "requests/planet_hour_texts.h"
 #include "zones/local_midnight.h"
 #include "zones/time_zone_catalog.h"
 
@@ -83,10 +84,13 @@ PrintedDay printedDay(const ComputedPlace& place, QDate date,
         return day;
     }
     day.hasHours = true;
+    // Read as the summary line is: a sunset off the day's date or a next sunrise off the date
+    // after it names its calendar day.
+    const auto& dates = sky.boundaryDates;
     day.sun = QStringLiteral("lever %1 \u00b7 coucher %2 \u00b7 lever suivant %3")
-                  .arg(clockText(sky.table.dayBoundaries.front()),
-                       clockText(sky.table.nightBoundaries.front()),
-                       clockText(sky.table.nightBoundaries.back()));
+                  .arg(timeOnDay(sky.table.dayBoundaries.front(), dates.front(), date),
+                       timeOnDay(sky.table.dayBoundaries.back(), dates[hoursPerSide], date),
+                       timeOnDay(sky.table.nightBoundaries.back(), dates.back(), date.addDays(1)));
     if (moonText) {
         const QString moon = moonText(sky.boundaryInstants.front());
         if (!moon.isEmpty()) {

@@ -27,7 +27,9 @@ struct PrintedHour {
 struct PrintedDay {
     QDate date;          // the planetary day, from its sunrise
     QString heading;     // "vendredi 01/01/2027 — jour de Vénus"
-    QString sun;         // "lever 8 h 22 · coucher 17 h 06 · lever suivant 8 h 22"
+    QString sun;         // "lever 8 h 22 · coucher 17 h 06 · lever suivant 8 h 22"; a sunset
+                         // not on the date, or a next sunrise not the date after, names its day
+                         // ("coucher mardi 18/05 0 h 19")
     QString moon;        // "Lune au lever : …" ("Lune à minuit : …" on a day without sunrise)
     QString clockChange; // "passage à l'heure d'été (2 h 00 → 3 h 00)"; empty on most days
     QString noHours;     // why there are no hours that day (polar day or night); empty otherwise

@@ -1,7 +1,10 @@
 // A printed week or month, made as "Enregistrer en PDF…" makes it and read back with poppler's
 // pdftotext and pdfinfo, as a user's viewer reads it: every time and ruler of a day equal to that
 // day's table, the night's hours after midnight named with their calendar day, the clock change on
-// its day, a week on one page and a month on five at most.
+// its day, a week on one page and a month on five at most; a sunset or next sunrise off its plain
+// date named with its calendar day (instants in tests/fixtures/sun: Tromsø, 17/05/2027, sunset
+// 0:19:18 on the 18th; Vorkouta, 19/07/2027, sunrise 23:58:39, sunset 21:35:33 on the 20th, next
+// sunrise 0:05:27 on the 21st).
 #include "city/hour_pages.h"
 #include "hours/sky_hour_table.h"
 #include "orvaline/rulers.h"
@@ -17,6 +20,7 @@
 using orvaline::PrintSpan;
 
 Q_DECLARE_METATYPE(PrintSpan)
+Q_DECLARE_METATYPE(orvaline::ComputedPlace)
 
 namespace {
 
@@ -133,6 +137,8 @@ private slots:
     void pageCount_data();
     void pageCount();
     void polarDaysHaveTheirMoon();
+    void sunTimesNameTheirDay_data();
+    void sunTimesNameTheirDay();
 };
 
 void PrintedPagesTest::initTestCase() {
@@ -229,6 +235,39 @@ void PrintedPagesTest::polarDaysHaveTheirMoon() {
                  "Lune \u00e0 minuit : d\u00e9croissante, \u00e9clair\u00e9e \u00e0 97 %, en "
                  "Capricorne")),
              qPrintable(monday));
+}
+
+void PrintedPagesTest::sunTimesNameTheirDay_data() {
+    QTest::addColumn<orvaline::ComputedPlace>("place");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("sun");
+    QTest::newRow("an ordinary day, no day named")
+        << paris << QDate(2027, 6, 21)
+        << QStringLiteral("lever 5 h 47 \u00b7 coucher 21 h 58 \u00b7 lever suivant 5 h 47");
+    QTest::newRow("Troms\u00f8, a sunset after midnight")
+        << orvaline::ComputedPlace{QStringLiteral("Troms\u00f8"),
+                                   {69.6496, 18.957},
+                                   QTimeZone(QByteArrayLiteral("Europe/Oslo"))}
+        << QDate(2027, 5, 17)
+        << QStringLiteral("lever 1 h 21 \u00b7 coucher mardi 18/05 0 h 19 \u00b7 lever suivant "
+                          "1 h 01");
+    QTest::newRow("Vorkouta, a next sunrise two dates later")
+        << orvaline::ComputedPlace{QStringLiteral("Vorkouta"),
+                                   {67.4974, 64.0603},
+                                   QTimeZone(QByteArrayLiteral("Europe/Moscow"))}
+        << QDate(2027, 7, 19)
+        << QStringLiteral("lever 23 h 59 \u00b7 coucher mardi 20/07 21 h 36 \u00b7 lever "
+                          "suivant mercredi 21/07 0 h 05");
+}
+
+void PrintedPagesTest::sunTimesNameTheirDay() {
+    QFETCH(orvaline::ComputedPlace, place);
+    QFETCH(QDate, date);
+    QFETCH(QString, sun);
+    const ReadPdf read =
+        readBack(orvaline::pdfDocument(orvaline::printedPeriod(place, date, PrintSpan::Week)));
+    const QString block = dayBlock(read.text, date);
+    QVERIFY2(block.contains(sun), qPrintable(block));
 }
 
 QTEST_MAIN(PrintedPagesTest)
