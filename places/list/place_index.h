@@ -34,7 +34,8 @@ public:
     ~PlaceIndex();
 
     // Views the index compiled into the program where it lies; call only when the city window
-    // first opens (never at start-up). Empty if the index is refused: a broken build.
+    // first opens (never at start-up). Empty if the index is refused: a broken build, which
+    // refusal() then says.
     static PlaceIndex loadBuiltIn();
     // An index of the places given, most populous first, each found by its name, by the names
     // of ownNames at its position (GeoNames' and the ASCII spelling, ranked as its name), by
@@ -46,9 +47,13 @@ public:
     // The index as one read-only blob (its layout is in base/place_table_format.h), and the
     // index that views such a blob where it lies, without copying it: `data` must outlive it.
     // A blob of another layout, cut short or with a part out of its bounds is refused: the
-    // index is then empty and `error` says why, in French.
+    // index is then empty and `error`, as its refusal(), says why, in French.
     QByteArray serialised() const;
     static PlaceIndex fromBlob(const char* data, qsizetype size, QString* error = nullptr);
+    // Why the blob this index was to view was refused ("La liste des lieux intégrée au programme
+    // est refusée : …"), in French; empty for an index that holds what it was given. An empty
+    // list is then no answer: the window and the press say this instead of finding nothing.
+    const QString& refusal() const { return refusal_; }
 
     // Up to `limit` places for a typed text; empty for an empty text. Every word of the text must
     // begin a word of one of the place's names, in order; case, accents and punctuation do not
@@ -196,6 +201,7 @@ private:
     qsizetype longestWord_ = 0;
     qsizetype mostWords_ = 0;
     bool textsLast_ = false; // the texts viewed last as long as the program
+    QString refusal_;
 };
 
 QString placeDataCredit();      // the short credit line the window shows (CC BY 4.0)

@@ -248,7 +248,9 @@ PlaceIndex PlaceIndex::fromBlob(const char* data, qsizetype size, QString* error
         *error = refusal;
     }
     if (!refusal.isEmpty()) {
-        return PlaceIndex();
+        PlaceIndex refused;
+        refused.refusal_ = refusal;
+        return refused;
     }
     index.setHomeCountry(index.homeCountryName_);
     return index;

@@ -54,6 +54,21 @@ QString noMatchingPlaceMessage(const QString& typedPlace, const QStringList& clo
     return message;
 }
 
+QString refusedPlaceListMessage(const QString& typedPlace, const QString& listRefusal) {
+    return QStringLiteral("Impossible de chercher %1 dans la liste des lieux. %2 Laissez "
+                          "\u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la latitude, la "
+                          "longitude et le fuseau horaire.")
+        .arg(quotedText(typedPlace), listRefusal);
+}
+
+QString refusedPlaceListNotice(const QString& listRefusal) {
+    if (listRefusal.isEmpty()) {
+        return {};
+    }
+    return listRefusal + QStringLiteral(" Aucune ville ne peut \u00eatre cherch\u00e9e : "
+                                        "indiquez la latitude, la longitude et le fuseau horaire.");
+}
+
 QString missingPlaceMessage() {
     return QStringLiteral(
         "Choisissez une ville, ou indiquez la latitude, la longitude et le fuseau horaire.");

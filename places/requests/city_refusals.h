@@ -20,6 +20,13 @@ QString quotedText(const QString& text);
 // only when some names are close, several joined by "ou"; then how to give a place the list
 // does not hold.
 QString noMatchingPlaceMessage(const QString& typedPlace, const QStringList& closestNames = {});
+// A town typed while the list of places was refused (its refusal(), as `listRefusal`): the
+// search did not run, so no "Aucune ville ne correspond" is said; the list's refusal is, then
+// how to give the place without it.
+QString refusedPlaceListMessage(const QString& typedPlace, const QString& listRefusal);
+// What the city window says once, above "Ville", of a refused list: its refusal and that only
+// coordinates are read. Empty for a list accepted.
+QString refusedPlaceListNotice(const QString& listRefusal);
 QString missingPlaceMessage();
 QString latitudeMessage();
 QString longitudeMessage();

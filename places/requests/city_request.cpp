@@ -83,6 +83,10 @@ CityPlace typedPoint(const CityPlaceFields& fields) {
 CityPlace readCityPlace(const CityPlaceFields& fields, const PlaceIndex& places) {
     if (!fields.ville.trimmed().isEmpty()) {
         if (!fields.picked || fields.ville != fields.pickedText) {
+            // An empty list found nothing because it holds nothing: that is the cause to say.
+            if (!places.refusal().isEmpty()) {
+                return refused(refusedPlaceListMessage(fields.ville, places.refusal()));
+            }
             const Place* meant = places.placeMeantBy(fields.ville);
             if (!meant) {
                 return refused(

@@ -192,6 +192,7 @@ private slots:
     void closeAndReopen();
     void refusals_data();
     void refusals();
+    void refusedPlaceList();
     void placeListFollowsTyping_data();
     void placeListFollowsTyping();
     void closestNamesWhileTyping_data();
@@ -279,6 +280,8 @@ void CityWindowTest::windowAndControls() {
     auto* credit = form4->findChild<QLabel*>(QStringLiteral("credit"));
     QVERIFY(credit);
     QCOMPARE(credit->text(), orvaline::placeDataCredit());
+    // The program's own list is read: no line says otherwise.
+    QVERIFY(!form4->findChild<QLabel*>(QStringLiteral("placesRefused")));
     QCOMPARE(credit->textFormat(), Qt::PlainText);
     // Each field has its caption beside it, with no access key.
     const QStringList captions{"Ville", "Date", "Latitude", "Longitude", "Fuseau horaire"};
@@ -379,6 +382,59 @@ void CityWindowTest::closeAndReopen_data() {
     QTest::newRow("after a refused press") << "refused" << false;
     QTest::newRow("after a homonym picked and computed") << "picked" << false;
     QTest::newRow("after a homonym picked and computed, closed with Escape") << "picked" << true;
+}
+
+// A list of places that its check refused, as a broken build would give the window: the window
+// says so above "Ville", a town typed is refused for that reason and not as a town the list
+// lacks, and a point with its zone is still computed.
+void CityWindowTest::refusedPlaceList() {
+    alignas(8) static const char cut[20] = {};
+    const QString listRefusal = QStringLiteral(
+        "La liste des lieux int\u00e9gr\u00e9e au programme est refus\u00e9e : elle est "
+        "tronqu\u00e9e (20 octets). Le programme a \u00e9t\u00e9 mal construit.");
+    orvaline::Form1* form1 = session_.form1();
+    form1->usePlaces(std::make_shared<const orvaline::PlaceIndex>(
+        orvaline::PlaceIndex::fromBlob(cut, sizeof cut)));
+    QWidget* form4 = openCityWindow(form1);
+    QVERIFY(form4);
+
+    QList<QLabel*> saying;
+    for (QLabel* label : form4->findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("refus\u00e9e"))) {
+            saying.append(label);
+        }
+    }
+    QCOMPARE(saying.size(), 1);
+    QLabel* notice = saying.first();
+    QCOMPARE(notice->text(),
+             listRefusal + QStringLiteral(" Aucune ville ne peut \u00eatre cherch\u00e9e : "
+                                          "indiquez la latitude, la longitude et le fuseau "
+                                          "horaire."));
+    QCOMPARE(notice->textFormat(), Qt::PlainText);
+    QVERIFY(notice->isVisible());
+    QLineEdit* ville = cityField(form4, QStringLiteral("ville"));
+    QVERIFY(notice->mapTo(form4, QPoint(0, notice->height())).y() <=
+            ville->mapTo(form4, QPoint(0, 0)).y());
+
+    fillCityFields(form4, QStringLiteral("Lyon"), QStringLiteral("21/06/2027"), QString(),
+                   QString(), QString());
+    QVERIFY(listEntries(form4).isEmpty());
+    const QString lyonRefused =
+        QStringLiteral("Impossible de chercher \u00ab\u00a0Lyon\u00a0\u00bb dans la liste des "
+                       "lieux. ") +
+        listRefusal +
+        QStringLiteral(" Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la "
+                       "latitude, la longitude et le fuseau horaire.");
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), lyonRefused), QString());
+    QVERIFY(summaryText(form4).isEmpty());
+
+    fillCityFields(form4, QString(), QString(), QStringLiteral("45,75"), QStringLiteral("4,85"),
+                   QStringLiteral("Europe/Paris"));
+    QCOMPARE(dialogProblem(pressCalculate(session_, form4), QString()), QString());
+    QVERIFY2(summaryText(form4).endsWith(QStringLiteral("(Europe/Paris)")),
+             qPrintable(summaryText(form4)));
+    QVERIFY2(summaryText(form4).contains(QStringLiteral("21/06/2027")),
+             qPrintable(summaryText(form4)));
 }
 
 void CityWindowTest::closeAndReopen() {

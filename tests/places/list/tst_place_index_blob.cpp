@@ -442,6 +442,8 @@ private slots:
         std::vector<std::uint64_t> room;
         QString error;
         const PlaceIndex index = viewedCopy(blob, room, error);
+        // The index carries the refusal for the window that is given it.
+        QCOMPARE(index.refusal(), error);
         if (refusal.isEmpty()) {
             QCOMPARE(error, QString());
             QCOMPARE(index.size(), 2);

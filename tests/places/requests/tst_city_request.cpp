@@ -1,7 +1,9 @@
 // The verdict of a press on "Calculer" or "Chercher" without the window: the place a row of field
 // texts names, the date as typed, the order of the refusals and their messages.
+#include "base/place_text.h"
 #include "list/place_index.h"
 #include "oracles.h"
+#include "requests/city_refusals.h"
 #include "requests/city_request.h"
 #include "zones/coordinate_fields.h"
 #include "zones/time_zone_catalog.h"
@@ -85,6 +87,17 @@ QString unreadableDate(const QString& quoted) {
         .arg(quoted);
 }
 
+// A list of places the check refused, as a broken build would give it: cut short.
+const PlaceIndex& refusedIndex() {
+    alignas(8) static const char cut[20] = {};
+    static const PlaceIndex refused = PlaceIndex::fromBlob(cut, sizeof cut);
+    return refused;
+}
+
+const QString cutListRefusal =
+    QStringLiteral("La liste des lieux int\u00e9gr\u00e9e au programme est refus\u00e9e : elle "
+                   "est tronqu\u00e9e (20 octets). Le programme a \u00e9t\u00e9 mal construit.");
+
 } // namespace
 
 class TestCityRequest : public QObject {
@@ -99,6 +112,9 @@ private slots:
     void offeredZoneReadWithoutTheCatalogue();
     void searched_data();
     void searched();
+    void refusedList_data();
+    void refusedList();
+    void refusedListNotice();
 };
 
 void TestCityRequest::accepted_data() {
@@ -429,6 +445,76 @@ void TestCityRequest::searched() {
     if (message.isEmpty()) {
         QVERIFY(request.place.zone.isValid());
     }
+}
+
+// With the list refused, a town typed is refused for that reason, never as a town the list lacks;
+// the coordinates and the zone are read as ever, by "Calculer" and by "Chercher".
+void TestCityRequest::refusedList_data() {
+    QTest::addColumn<QString>("ville");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QString>("fuseau");
+    QTest::addColumn<QString>("message"); // empty: accepted, at the typed point
+    const QString none;
+    const QString accepted;
+    const QString lyonRefused =
+        QStringLiteral("Impossible de chercher \u00ab\u00a0Lyon\u00a0\u00bb dans la liste des "
+                       "lieux. ") +
+        cutListRefusal +
+        QStringLiteral(" Laissez \u00ab\u00a0Ville\u00a0\u00bb vide pour calculer avec la "
+                       "latitude, la longitude et le fuseau horaire.");
+
+    QTest::newRow("town typed") << "Lyon" << none << none << none << lyonRefused;
+    QTest::newRow("town typed over a typed point") << "Lyon"
+                                                   << "45,75"
+                                                   << "4,85"
+                                                   << "Europe/Paris" << lyonRefused;
+    QTest::newRow("point and zone") << none << "45,75"
+                                    << "4,85"
+                                    << "Europe/Paris" << accepted;
+    QTest::newRow("blank Ville, point and zone") << "   "
+                                                 << "45,75"
+                                                 << "4,85"
+                                                 << "Europe/Paris" << accepted;
+    QTest::newRow("all empty") << none << none << none << none << missingPlace;
+    QTest::newRow("point with a zone slip")
+        << none << "45,75"
+        << "4,85"
+        << "Europe/Pari"
+        << QStringLiteral("Le fuseau horaire \u00ab\u00a0Europe/Pari\u00a0\u00bb est inconnu. "
+                          "Vouliez-vous dire Europe/Paris ?");
+}
+
+void TestCityRequest::refusedList() {
+    QFETCH(QString, ville);
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QString, fuseau);
+    QFETCH(QString, message);
+    const CityPlaceFields fields{ville, latitude, longitude, fuseau, nullptr, {}};
+    const CityRequest pressed = readCityRequest(fields, u"21/06/2027", refusedIndex());
+    const SearchRequest searched =
+        readSearchRequest(fields, u"21/06/2027", true, searchNow(), refusedIndex());
+    QCOMPARE(pressed.refusal, message);
+    QCOMPARE(searched.refusal, message);
+    if (message.isEmpty()) {
+        QCOMPARE(pressed.place.placeName, coordinatesText(45.75, 4.85));
+        QCOMPARE(pressed.place.zone.id(), QByteArray("Europe/Paris"));
+        QCOMPARE(pressed.place.where.longitudeDegrees, 4.85);
+        QCOMPARE(pressed.date, QDate(2027, 6, 21));
+        QCOMPARE(searched.place.where.latitudeDegrees, 45.75);
+    }
+}
+
+// The window's line of a refused list; none for the program's own list, which is accepted.
+void TestCityRequest::refusedListNotice() {
+    QCOMPARE(refusedIndex().refusal(), cutListRefusal);
+    QCOMPARE(refusedPlaceListNotice(refusedIndex().refusal()),
+             cutListRefusal +
+                 QStringLiteral(" Aucune ville ne peut \u00eatre cherch\u00e9e : indiquez la "
+                                "latitude, la longitude et le fuseau horaire."));
+    QCOMPARE(index().refusal(), QString());
+    QCOMPARE(refusedPlaceListNotice(index().refusal()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCityRequest)

@@ -156,6 +156,15 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     connect(follower_, &HourFollower::changed, this, &Form4::showRunningHour);
 
     auto* column = new QVBoxLayout(this);
+    // Above "Ville", where the user would type a town the list cannot find.
+    const QString refusedNotice = refusedPlaceListNotice(places_->refusal());
+    if (!refusedNotice.isEmpty()) {
+        placesRefused_ = new QLabel(refusedNotice);
+        placesRefused_->setObjectName(QStringLiteral("placesRefused"));
+        placesRefused_->setWordWrap(true);
+        placesRefused_->setTextFormat(Qt::PlainText);
+        column->addWidget(placesRefused_);
+    }
     column->addLayout(form);
     column->addWidget(Command1);
     column->addWidget(resume);

@@ -107,6 +107,7 @@ private:
     QPushButton* Command1 = nullptr;
     WrappedText* resume = nullptr;
     QLabel* credit = nullptr;
+    QLabel* placesRefused_ = nullptr; // only when the list of places was refused
     QTabWidget* sections_ = nullptr;
     NextHoursSection* nextHours_ = nullptr;
     MoonSection* moon_ = nullptr;

@@ -203,6 +203,12 @@ void Form1::MnuEntrer_Click() {
     form2_->activateWindow();
 }
 
+void Form1::usePlaces(std::shared_ptr<const PlaceIndex> places) {
+    if (!form4_) {
+        places_ = std::move(places);
+    }
+}
+
 void Form1::MnuVille_Click() {
     if (!form4_) {
         if (!places_) {

@@ -49,6 +49,10 @@ public:
     // What follows the running hour for the city window's tables; the main window shows what it
     // finds. A table handed to showHourTable or showSkyTable ends the following.
     HourFollower* hourFollower() const { return follower_; }
+    // The list of places the city window searches, in place of the one compiled in; heeded
+    // only before that window first opens. A suite hands it a list of its own (one refused, for
+    // one), as the program is otherwise started.
+    void usePlaces(std::shared_ptr<const PlaceIndex> places);
 
 public slots:
     void MnuQuitterItem_Click();
