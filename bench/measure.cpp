@@ -243,14 +243,7 @@ double yearPress() {
     if (!form4) {
         return -1;
     }
-    form4->findChild<QLineEdit*>(QStringLiteral("latitude"))->setText(QStringLiteral("48,8534"));
-    form4->findChild<QLineEdit*>(QStringLiteral("longitude"))->setText(QStringLiteral("2,3488"));
-    form4->findChild<QLineEdit*>(QStringLiteral("fuseau"))->setText(QStringLiteral("Europe/Paris"));
-    form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->setDate(QDate(2027, 1, 1));
-    auto* planet = form4->findChild<QComboBox*>(QStringLiteral("planete"));
-    planet->setCurrentIndex(planet->findText(QStringLiteral("V\u00e9nus")));
-    auto* span = form4->findChild<QComboBox*>(QStringLiteral("duree"));
-    span->setCurrentIndex(span->findText(QStringLiteral("1 an")));
+    askYearOfVenusInParis(form4);
     auto* button = form4->findChild<QPushButton*>(QStringLiteral("Command3"));
     auto* list = form4->findChild<QAbstractItemView*>(QStringLiteral("trouvees"));
     if (!button || !list) {

@@ -25,14 +25,7 @@ void yearOfHoursPress(benchmark::State& state) {
         state.SkipWithError("the windows could not be set up");
         return;
     }
-    form4->findChild<QLineEdit*>(QStringLiteral("latitude"))->setText(QStringLiteral("48,8534"));
-    form4->findChild<QLineEdit*>(QStringLiteral("longitude"))->setText(QStringLiteral("2,3488"));
-    form4->findChild<QLineEdit*>(QStringLiteral("fuseau"))->setText(QStringLiteral("Europe/Paris"));
-    form4->findChild<QDateEdit*>(QStringLiteral("dateJour"))->setDate(QDate(2027, 1, 1));
-    auto* planet = form4->findChild<QComboBox*>(QStringLiteral("planete"));
-    planet->setCurrentIndex(planet->findText(QStringLiteral("V\u00e9nus")));
-    auto* span = form4->findChild<QComboBox*>(QStringLiteral("duree"));
-    span->setCurrentIndex(span->findText(QStringLiteral("1 an")));
+    askYearOfVenusInParis(form4);
     auto* button = form4->findChild<QPushButton*>(QStringLiteral("Command3"));
     auto* list = form4->findChild<QListWidget*>(QStringLiteral("trouvees"));
     for (auto _ : state) {
