@@ -147,6 +147,9 @@ NextHoursSection::NextHoursSection(QWidget* parent)
     // still shows at once.
     trouvees->setUniformItemSizes(false);
     trouvees->setLayoutMode(QListView::Batched);
+    // A first batch of a few screens: Qt's hundred entries, each text written and wrapped, were
+    // a fifth of a year's press before the list first showed.
+    trouvees->setBatchSize(4 * visibleEntries);
     trouvees->setMinimumHeight(visibleEntries * trouvees->fontMetrics().height() +
                                2 * trouvees->frameWidth());
     // Entries wrap rather than scroll sideways: the window is narrow, to stand beside the main one.
