@@ -110,6 +110,15 @@ void click(QWidget* form4, const QString& buttonName) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// A point typed with its zone, then "Maintenant" pressed.
+void followPoint(QWidget* form4, const QString& latitude, const QString& longitude,
+                 const QString& zone) {
+    typeInto(form4, QStringLiteral("latitude"), latitude);
+    typeInto(form4, QStringLiteral("longitude"), longitude);
+    typeInto(form4, QStringLiteral("fuseau"), zone);
+    click(form4, QStringLiteral("Command2"));
+}
+
 QString markedNumber(orvaline::Form1* form1) {
     const Marks marks = marksOf(form1);
     for (const QString& mark : marks.described) {
@@ -683,10 +692,8 @@ void RunningHourTest::secondSunriseOfADateShowsItsDay() {
     clock_->set(utc(secondSunrise - 150));
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    typeInto(form4, QStringLiteral("latitude"), QStringLiteral("67,4974"));
-    typeInto(form4, QStringLiteral("longitude"), QStringLiteral("64,0603"));
-    typeInto(form4, QStringLiteral("fuseau"), QStringLiteral("Europe/Moscow"));
-    click(form4, QStringLiteral("Command2"));
+    followPoint(form4, QStringLiteral("67,4974"), QStringLiteral("64,0603"),
+                QStringLiteral("Europe/Moscow"));
     orvaline::Form1* form1 = session_.form1();
     QCOMPARE(dateField(form4)->text(), QStringLiteral("22/05/2027"));
     QCOMPARE(markedNumber(form1), QStringLiteral("Frame4/Label24"));
@@ -716,10 +723,8 @@ void RunningHourTest::polarDayTriesAgainAtMidnight() {
     clock_->set(utc(1813588800.0));
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    typeInto(form4, QStringLiteral("latitude"), QStringLiteral("66,5"));
-    typeInto(form4, QStringLiteral("longitude"), QStringLiteral("25,7167"));
-    typeInto(form4, QStringLiteral("fuseau"), QStringLiteral("Europe/Helsinki"));
-    click(form4, QStringLiteral("Command2"));
+    followPoint(form4, QStringLiteral("66,5"), QStringLiteral("25,7167"),
+                QStringLiteral("Europe/Helsinki"));
     QCOMPARE(dateField(form4)->text(), QStringLiteral("21/06/2027"));
     const QString noHours =
         QStringLiteral(" : pas d'heures plan\u00e9taires aujourd'hui en ce lieu, le soleil ne se "
@@ -749,10 +754,8 @@ void RunningHourTest::moonTabWakesForTheMoon() {
     clock_->set(utc(1813588800.0));
     QWidget* form4 = openCityWindow(session_.form1());
     QVERIFY(form4);
-    typeInto(form4, QStringLiteral("latitude"), QStringLiteral("66,5"));
-    typeInto(form4, QStringLiteral("longitude"), QStringLiteral("25,7167"));
-    typeInto(form4, QStringLiteral("fuseau"), QStringLiteral("Europe/Helsinki"));
-    click(form4, QStringLiteral("Command2"));
+    followPoint(form4, QStringLiteral("66,5"), QStringLiteral("25,7167"),
+                QStringLiteral("Europe/Helsinki"));
     auto* tabs = form4->findChild<QTabBar*>(QStringLiteral("onglets"));
     QVERIFY(tabs);
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
