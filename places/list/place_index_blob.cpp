@@ -5,6 +5,8 @@
 #include "list/place_index.h"
 
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -59,30 +61,36 @@ struct PlaceIndexLayout {
         return offset <= size && length <= size - offset;
     }
 
-    // Whether any record of a section is out of its bounds, by `outside` (1 when it is): one
-    // pass that ORs the answers rather than branching on each, so that the compiler vectorises
-    // it and checking every offset costs about a dozen instructions for eight records.
-    template <typename T, typename Outside>
-    static bool anyOutside(std::span<const T> records, Outside outside) {
-        std::uint32_t any = 0;
-        for (const T& r : records) {
-            any |= outside(r);
+    // The greatest of two values over a section's records, four records a step: each bound is
+    // then compared once, with the greatest reference into it, rather than once a record, which
+    // halves what checking every offset costs. Terms are 32 bits, whose sums a 64-bit one holds.
+    template <typename T, typename First, typename Second>
+    static std::pair<std::uint64_t, std::uint64_t> greatest(std::span<const T> records, First first,
+                                                            Second second) {
+        std::array<std::uint64_t, 4> a{};
+        std::array<std::uint64_t, 4> b{};
+        const std::size_t n = records.size();
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                a[k] = std::max<std::uint64_t>(a[k], first(records[i + k]));
+                b[k] = std::max<std::uint64_t>(b[k], second(records[i + k]));
+            }
         }
-        return any != 0;
+        for (; i < n; ++i) {
+            a[0] = std::max<std::uint64_t>(a[0], first(records[i]));
+            b[0] = std::max<std::uint64_t>(b[0], second(records[i]));
+        }
+        return {std::max({a[0], a[1], a[2], a[3]}), std::max({b[0], b[1], b[2], b[3]})};
     }
-    // A reference of `length` units from `offset` into a section of `size` units: outside when it
-    // runs past the end (32-bit terms, whose sum a 64-bit one holds).
-    static std::uint32_t outside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
-        return std::uint32_t(offset + length > size);
+    static std::uint64_t end(std::uint32_t offset, std::uint32_t length) {
+        return std::uint64_t(offset) + length;
     }
+    // A word's 24-bit offset and 8-bit length add up within 32 bits.
+    static std::uint32_t end(Index::WordRef w) { return std::uint32_t(w.offset) + w.length; }
 
-    // A word's reference: its 24-bit offset and 8-bit length add up within 32 bits, which lets
-    // the compiler check several at once.
-    static std::uint32_t outside(Index::WordRef w, std::uint32_t size) {
-        return std::uint32_t(std::uint32_t(w.offset) + std::uint32_t(w.length) > size);
-    }
-
-    // The first part whose offsets leave their bounds, or nothing when all are within.
+    // The first part whose offsets leave their bounds, or nothing when all are within. Each count
+    // below stands one past the greatest index it bounds.
     static const char* outOfBounds(const Index& i) {
         constexpr std::size_t most = UINT32_MAX; // every count and offset is 32 bits
         if (i.strings_.size() > most || i.words_.size() > most || i.nameWords_.size() > most ||
@@ -90,14 +98,18 @@ struct PlaceIndexLayout {
             i.qualifierTexts_.size() >= most) {
             return "parties";
         }
-        const auto places = std::uint32_t(i.places_.size());
-        const auto qualifiers = std::uint32_t(i.qualifierTexts_.size());
-        const auto strings = std::uint32_t(i.strings_.size());
-        const auto words = std::uint32_t(i.words_.size());
-        if (anyOutside(i.places_, [&](const Index::PlaceRecord& r) {
-                return outside(r.name.offset, r.name.length, strings) |
-                       outside(r.timeZoneId.offset, r.timeZoneId.length, strings);
-            })) {
+        const auto places = std::uint64_t(i.places_.size());
+        const auto qualifiers = std::uint64_t(i.qualifierTexts_.size());
+        const auto strings = std::uint64_t(i.strings_.size());
+        const auto words = std::uint64_t(i.words_.size());
+        const auto nameWords = std::uint64_t(i.nameWords_.size());
+        const auto [nameEnd, zoneEnd] = greatest(
+            i.places_,
+            [](const Index::PlaceRecord& r) { return end(r.name.offset, r.name.length); },
+            [](const Index::PlaceRecord& r) {
+                return end(r.timeZoneId.offset, r.timeZoneId.length);
+            });
+        if (nameEnd > strings || zoneEnd > strings) {
             return "lieux";
         }
         if (i.firstName_.size() != std::size_t(places) + 1 || i.firstName_.front() != 0 ||
@@ -105,48 +117,59 @@ struct PlaceIndexLayout {
             !std::is_sorted(i.firstName_.begin(), i.firstName_.end())) {
             return "premiers noms";
         }
-        const auto nameWords = std::uint32_t(i.nameWords_.size());
-        if (anyOutside(i.names_, [&](const Index::NameRef& n) {
-                return outside(n.firstWord, n.wordCount, nameWords) |
-                       std::uint32_t(n.otherLanguage > 1);
-            })) {
+        const auto [wordsEnd, language] = greatest(
+            i.names_, [](const Index::NameRef& n) { return end(n.firstWord, n.wordCount); },
+            [](const Index::NameRef& n) { return n.otherLanguage; });
+        if (wordsEnd > nameWords || language > 1) {
             return "noms";
         }
-        if (anyOutside(i.nameWords_, [&](const Index::WordRef& w) { return outside(w, words); })) {
+        const auto none = [](const auto&) { return 0U; };
+        if (greatest(
+                i.nameWords_, [](const Index::WordRef& w) { return end(w); }, none)
+                .first > words) {
             return "mots des noms";
         }
-        const auto entryOutside = [&](std::uint32_t owners) {
-            return [&, owners](const Index::Entry& e) {
-                return outside(e.word, words) | std::uint32_t(e.owner >= owners);
-            };
+        // An owner's index plus one: at most the count of owners.
+        const auto entriesWithin = [&](std::span<const Index::Entry> entries,
+                                       std::uint64_t owners) {
+            const auto [wordEnd, ownerEnd] = greatest(
+                entries, [](const Index::Entry& e) { return end(e.word); },
+                [](const Index::Entry& e) { return std::uint64_t(e.owner) + 1; });
+            return wordEnd <= words && ownerEnd <= owners;
         };
-        if (anyOutside(i.entries_, entryOutside(places))) {
+        if (!entriesWithin(i.entries_, places)) {
             return "entrées";
         }
         if (i.qualifiersOf_.size() != places || i.qualifierWordCounts_.size() != qualifiers) {
             return "précisions";
         }
         // noQualifier, the greatest number, wraps to 0 with the one added.
-        if (anyOutside(i.qualifiersOf_, [&](const Index::Qualifiers& ids) {
-                std::uint32_t any = 0;
+        const auto qualifierEnd = greatest(
+            i.qualifiersOf_,
+            [](const Index::Qualifiers& ids) {
+                std::uint32_t greatestId = 0;
                 for (const std::uint32_t id : ids) {
-                    any |= std::uint32_t(id + 1 > qualifiers);
+                    greatestId = std::max(greatestId, std::uint32_t(id + 1));
                 }
-                return any;
-            })) {
+                return greatestId;
+            },
+            none);
+        if (qualifierEnd.first > qualifiers) {
             return "précisions des lieux";
         }
-        if (anyOutside(i.qualifierTexts_, [&](const Index::TextRef& t) {
-                return outside(t.offset, t.length, strings);
-            })) {
+        if (greatest(
+                i.qualifierTexts_, [](const Index::TextRef& t) { return end(t.offset, t.length); },
+                none)
+                .first > strings) {
             return "textes des précisions";
         }
-        if (anyOutside(i.qualifierEntries_, entryOutside(qualifiers))) {
+        if (!entriesWithin(i.qualifierEntries_, qualifiers)) {
             return "entrées des précisions";
         }
-        if (anyOutside(i.spellings_, [&](const Index::Spelling& s) {
-                return outside(s.offset, s.length, words) | std::uint32_t(s.place >= places);
-            })) {
+        const auto [spellingEnd, placeEnd] = greatest(
+            i.spellings_, [](const Index::Spelling& s) { return end(s.offset, s.length); },
+            [](const Index::Spelling& s) { return std::uint64_t(s.place) + 1; });
+        if (spellingEnd > words || placeEnd > places) {
             return "graphies";
         }
         return nullptr;

@@ -27,14 +27,38 @@ void UnbrokenLayout::install(QTextDocument* document) {
 }
 
 void UnbrokenLayout::documentChanged(int /*from*/, int /*charsRemoved*/, int /*charsAdded*/) {
-    // The texts are a few lines long: the whole is laid out again on any change.
+    // The texts are a few lines long: the whole is laid out again on any change, and only on
+    // one: their plain text has no formats of its own, so the text, the font, the width and the
+    // options say all that a layout depends on.
+    if (laidOutAsNow()) {
+        return;
+    }
     layOut();
     emit documentSizeChanged(size_);
     emit update();
 }
 
+bool UnbrokenLayout::laidOutAsNow() const {
+    const QTextDocument* doc = document();
+    const QTextOption option = doc->defaultTextOption();
+    return laidOut_ && doc->textWidth() == laidOutWidth_ &&
+           doc->documentMargin() == laidOutMargin_ && doc->defaultFont() == laidOutFont_ &&
+           option.wrapMode() == laidOutOption_.wrapMode() &&
+           option.alignment() == laidOutOption_.alignment() &&
+           option.flags() == laidOutOption_.flags() &&
+           option.textDirection() == laidOutOption_.textDirection() &&
+           option.tabStopDistance() == laidOutOption_.tabStopDistance() &&
+           doc->toRawText() == laidOutText_;
+}
+
 void UnbrokenLayout::layOut() {
     const QTextDocument* doc = document();
+    laidOut_ = true;
+    laidOutText_ = doc->toRawText();
+    laidOutFont_ = doc->defaultFont();
+    laidOutWidth_ = doc->textWidth();
+    laidOutMargin_ = doc->documentMargin();
+    laidOutOption_ = doc->defaultTextOption();
     const qreal margin = doc->documentMargin();
     const qreal width = doc->textWidth();
     const qreal lineWidth = width < 0 ? unboundedWidth : std::max(width - 2 * margin, 0.0);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QSizeF>
+#include <QString>
+#include <QTextOption>
 
 namespace orvaline {
 
@@ -27,8 +30,17 @@ protected:
 private:
     explicit UnbrokenLayout(QTextDocument* document);
     void layOut();
+    bool laidOutAsNow() const;
 
     QSizeF size_;
+    // What the last layout was made from: a document's default font is set again at every
+    // change of the widget's parent, and the text is the same each time.
+    bool laidOut_ = false;
+    QString laidOutText_;
+    QFont laidOutFont_;
+    qreal laidOutWidth_ = -1;
+    qreal laidOutMargin_ = 0;
+    QTextOption laidOutOption_;
 };
 
 } // namespace orvaline

@@ -52,10 +52,11 @@ int WrappedText::heightAt(int width) const {
     }
     // A layout asks the same width again and again: the text is laid out once for it.
     if (width != measuredWidth_) {
+        // Given its font and width before its layout, which then lays it out once.
         const std::unique_ptr<QTextDocument> laidOut(document()->clone());
-        UnbrokenLayout::install(laidOut.get());
         laidOut->setDefaultFont(font());
         laidOut->setTextWidth(std::max(width - frame.left() - frame.right(), 1));
+        UnbrokenLayout::install(laidOut.get());
         measuredWidth_ = width;
         measuredHeight_ =
             static_cast<int>(std::ceil(laidOut->size().height())) + frame.top() + frame.bottom();

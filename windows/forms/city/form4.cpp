@@ -126,13 +126,14 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
                          QStringLiteral("en degrés, est positif"));
     fuseau = addField(form, QStringLiteral("fuseau"), QStringLiteral("Fuseau horaire"),
                       QStringLiteral("par exemple Europe/Paris"));
-    auto* zoneCompleter = new QCompleter(knownZones_, this);
-    zoneCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    zoneCompleter->setFilterMode(Qt::MatchContains);
-    zoneCompleter->setMaxVisibleItems(listLength);
-    fuseau->setCompleter(zoneCompleter);
-    new CompleterGate(fuseau, zoneCompleter, longestZoneId);
-    zoneCompleter->popup()->setFont(font());
+    zoneCompleter_ = new QCompleter(knownZones_, this);
+    zoneCompleter_->setCaseSensitivity(Qt::CaseInsensitive);
+    zoneCompleter_->setFilterMode(Qt::MatchContains);
+    zoneCompleter_->setMaxVisibleItems(listLength);
+    fuseau->setCompleter(zoneCompleter_);
+    new CompleterGate(fuseau, zoneCompleter_, longestZoneId);
+    // Its list is made when the field is first reached (see eventFilter).
+    fuseau->installEventFilter(this);
 
     Command1 = new QPushButton(QStringLiteral("Calculer les heures planétaires"));
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -172,7 +173,10 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     // or one above the other, the window could not stand beside the main one at 1280 x 1024.
     sections_ = new QTabWidget;
     sections_->setObjectName(QStringLiteral("sections"));
-    nextHours_ = new NextHoursSection(this);
+    // Made apart and put in the tabs before they are in the window, as it always was: the
+    // window's layout follows that order (made in the tabs already in the window, its boxes come
+    // out narrower). Made in the window first, it only took one more change of font.
+    nextHours_ = new NextHoursSection(nullptr);
     connect(nextHours_, &NextHoursSection::searchAsked, this, &Form4::Command3_Click);
     connect(nextHours_, &NextHoursSection::hourChosen, this, &Form4::showChosenHour);
     // The tab names the section: a title inside it would only take a line of the window.
@@ -181,12 +185,14 @@ Form4::Form4(QMainWindow* mainWindow, std::shared_ptr<const PlaceIndex> places,
     nextHours_->setAccessibleName(QStringLiteral("Prochaines heures"));
     nextHours_->layout()->setContentsMargins(0, 0, 0, 0);
     sections_->addTab(nextHours_, QStringLiteral("Prochaines heures"));
-    moon_ = new MoonSection;
+    // In the window before the Moon's section is made in it, which then takes the window's font
+    // once rather than the application's and then the window's, each laying its texts out again.
+    column->addWidget(sections_, 1);
+    moon_ = new MoonSection(sections_);
     sections_->addTab(moon_, QStringLiteral("Lune"));
     sections_->tabBar()->setObjectName(QStringLiteral("onglets"));
     sections_->tabBar()->setAccessibleName(QStringLiteral("Sections"));
     connect(sections_, &QTabWidget::currentChanged, this, &Form4::showMoonNow);
-    column->addWidget(sections_, 1);
     // The alerts are aimed again whenever the follower's watch tells of a set clock or a resume.
     connect(follower_->clockChangeWatch(), &ClockChangeWatch::changed, nextHours_->actions(),
             &HourActions::clockChanged);
@@ -219,6 +225,28 @@ QSize Form4::minimumSizeHint() const {
 int Form4::foundHourWidth() const {
     return fontMetrics().horizontalAdvance(QStringLiteral(
         "vendredi 01/01/2027 \u00b7 jour \u00b7 10e heure \u00b7 18 h 44 \u2013 19 h 26"));
+}
+
+// The list of the zones' completer, a window of its own, was a part of every first opening, for a
+// field most users fill by picking a city: it is made, in the window's font, when the field first
+// takes the focus, a key, a text from an input method or a drop, each of which comes before any
+// text the completer would list.
+bool Form4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fuseau && !zoneListMade_) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            zoneListMade_ = true;
+            zoneCompleter_->popup()->setFont(font());
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form4::showPlacesFor(const QString& text) {

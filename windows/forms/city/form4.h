@@ -72,6 +72,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPlacesFor(const QString& text);
@@ -98,6 +99,8 @@ private:
 
     PlaceListModel* placeList_ = nullptr;
     QCompleter* placeCompleter_ = nullptr;
+    QCompleter* zoneCompleter_ = nullptr;
+    bool zoneListMade_ = false;
     QLineEdit* ville = nullptr;
     DateField* dateJour = nullptr;
     QPushButton* Command2 = nullptr;
