@@ -29,7 +29,9 @@ namespace {
 double cpuMilliseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -152,7 +154,7 @@ int main(int argc, char* argv[]) {
         nativeTally.counting = false;
         QCoreApplication::quit();
     });
-    app.exec();
+    QApplication::exec();
     const long long switches = total(switchesAfter) - total(switchesBefore);
     // The main thread's, but the one that ends the span, which is the bench's own.
     const QString mainThread = QStringLiteral(":%1").arg(QCoreApplication::applicationPid());
