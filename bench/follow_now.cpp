@@ -3,14 +3,17 @@
 // s unless a number of seconds is given). Prints, over that span, the CPU time of the whole
 // process, the wake-ups of its main thread (its voluntary context switches, but the one that ends
 // the span), those of all its threads together, and how many times the title changed, as
-// "seconds<TAB>cpu_ms<TAB>main_wakeups<TAB>all_switches<TAB>title_changes<TAB>title".
+// "seconds<TAB>cpu_ms<TAB>main_wakeups<TAB>all_switches<TAB>title_changes<TAB>title"; on the
+// standard error, what each thread did and what the main thread was given over the span.
 #include "city_window.h"
 #include "list/place_index.h"
 #include "main/form1.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
@@ -26,7 +29,9 @@ namespace {
 double cpuMilliseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -50,6 +55,39 @@ QMap<QString, long long> switchesByThread() {
     }
     return counts;
 }
+
+// Counts what the main thread is given to do over the span, by event type and receiver (its
+// class and object name), so that a wake-up the follower's timer does not explain has a name.
+class EventTally : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (counting) {
+            const QString key = QStringLiteral("%1 %2 \"%3\"")
+                                    .arg(static_cast<int>(event->type()))
+                                    .arg(QString::fromLatin1(receiver->metaObject()->className()),
+                                         receiver->objectName());
+            ++counts[key];
+        }
+        return false;
+    }
+    bool counting = false;
+    QMap<QString, long long> counts;
+};
+
+// And the window system's events among them, by their X type (28 is PropertyNotify: a property
+// of one of the program's windows changed, its title among them), which come without a Qt event.
+class NativeTally : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message,
+                           qintptr* /*result*/) override {
+        if (counting && eventType == "xcb_generic_event_t") {
+            ++counts[*static_cast<const unsigned char*>(message) & 0x7f];
+        }
+        return false;
+    }
+    bool counting = false;
+    QMap<int, long long> counts;
+};
 
 long long total(const QMap<QString, long long>& counts) {
     long long sum = 0;
@@ -94,6 +132,12 @@ int main(int argc, char* argv[]) {
     int titleChanges = 0;
     QObject::connect(&mainWindow, &QWidget::windowTitleChanged,
                      [&titleChanges] { ++titleChanges; });
+    EventTally tally;
+    app.installEventFilter(&tally);
+    NativeTally nativeTally;
+    app.installNativeEventFilter(&nativeTally);
+    tally.counting = true;
+    nativeTally.counting = true;
     const double cpuBefore = cpuMilliseconds();
     const QMap<QString, long long> switchesBefore = switchesByThread();
     QElapsedTimer span;
@@ -106,9 +150,11 @@ int main(int argc, char* argv[]) {
         spanMs = span.elapsed();
         cpu = cpuMilliseconds() - cpuBefore;
         switchesAfter = switchesByThread();
+        tally.counting = false;
+        nativeTally.counting = false;
         QCoreApplication::quit();
     });
-    app.exec();
+    QApplication::exec();
     const long long switches = total(switchesAfter) - total(switchesBefore);
     // The main thread's, but the one that ends the span, which is the bench's own.
     const QString mainThread = QStringLiteral(":%1").arg(QCoreApplication::applicationPid());
@@ -123,6 +169,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "follow_now: thread %s woke %lld times\n", qPrintable(thread.key()),
                      thread.value() - switchesBefore.value(thread.key()));
     }
+    for (auto event = tally.counts.cbegin(); event != tally.counts.cend(); ++event) {
+        std::fprintf(stderr, "follow_now: event %s delivered %lld times\n", qPrintable(event.key()),
+                     event.value());
+    }
+    for (auto event = nativeTally.counts.cbegin(); event != nativeTally.counts.cend(); ++event) {
+        std::fprintf(stderr, "follow_now: X event of type %d received %lld times\n", event.key(),
+                     event.value());
+    }
+    QWidget* focus = QApplication::focusWidget();
+    std::fprintf(stderr, "follow_now: focus on %s \"%s\"\n",
+                 focus ? focus->metaObject()->className() : "nothing",
+                 focus ? qPrintable(focus->objectName()) : "");
     std::printf("%.1f\t%.2f\t%lld\t%lld\t%d\t%s\n", static_cast<double>(spanMs) / 1000.0, cpu,
                 mainWakeUps, switches, titleChanges, qPrintable(mainWindow.windowTitle()));
     return 0;

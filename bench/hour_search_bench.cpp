@@ -21,6 +21,7 @@ void yearSearch(benchmark::State& state, orvaline::GeoPosition where, const char
     request.firstDay = QDate(2027, 1, 1);
     request.planet = orvaline::Planet::Venus;
     request.span = orvaline::SearchSpan::OneYear;
+    request.moonOfEachHour = false; // the list words each entry's Moon as it shows it
     for (auto _ : state) {
         orvaline::PlanetHourSearch found = orvaline::searchPlanetHours(request);
         benchmark::DoNotOptimize(found.hours.data());

@@ -217,6 +217,8 @@ orvaline::PlanetHourRequest parisYear() {
     request.firstDay = QDate(2027, 1, 1);
     request.planet = orvaline::Planet::Venus;
     request.span = orvaline::SearchSpan::OneYear;
+    // As the window asks it: the entries word their Moon as they are shown.
+    request.moonOfEachHour = false;
     return request;
 }
 

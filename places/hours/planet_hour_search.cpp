@@ -53,8 +53,8 @@ int spanDays(SearchSpan span, QDate first) {
 // The wanted hours of one table that are not over by `since` (whole milliseconds) and that the
 // Moon allows over their whole length.
 void appendHours(QList<FoundHour>& found, const SkyHourTable& sky, const HourSet& hours,
-                 qint64 since, bool secondOfDate, const MoonSpan& moon,
-                 const MoonConditions& conditions) {
+                 qint64 since, bool secondOfDate, const MoonSpan* moon,
+                 const PlanetHourRequest& request) {
     for (int hour = 0; hour < hoursPerDay; ++hour) {
         if (!hours[static_cast<std::size_t>(hour)]) {
             continue;
@@ -64,18 +64,19 @@ void appendHours(QList<FoundHour>& found, const SkyHourTable& sky, const HourSet
             continue; // over before the start
         }
         const auto at = static_cast<std::size_t>(hour);
-        if (conditions.any() &&
-            !moon.holdsOver(conditions, sky.boundaryInstants[at], sky.boundaryInstants[at + 1])) {
+        if (request.moon.any() && !moon->holdsOver(request.moon, sky.boundaryInstants[at],
+                                                   sky.boundaryInstants[at + 1])) {
             continue;
         }
         const bool night = isNightHour(hour);
         const int ordinal = hourOrdinal(hour);
         const auto& boundaries = night ? sky.table.nightBoundaries : sky.table.dayBoundaries;
         const auto k = static_cast<std::size_t>(ordinal - 1);
-        found.append(FoundHour{sky.date, sky.table.weekday, night, ordinal, boundaries[k],
-                               boundaries[k + 1], sky.boundaryDates[at], sky.boundaryDates[at + 1],
-                               sky.boundaryInstants[at], sky.boundaryInstants[at + 1], secondOfDate,
-                               moon.at(sky.boundaryInstants[at])});
+        found.append(
+            FoundHour{sky.date, sky.table.weekday, night, ordinal, boundaries[k], boundaries[k + 1],
+                      sky.boundaryDates[at], sky.boundaryDates[at + 1], sky.boundaryInstants[at],
+                      sky.boundaryInstants[at + 1], secondOfDate,
+                      request.moonOfEachHour ? moon->at(sky.boundaryInstants[at]) : HourMoon{}});
     }
 }
 
@@ -114,9 +115,16 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
     // Two days either side of the dates' UTC span: every hour of the search lies within, night
     // hours after midnight and the zones furthest from UTC included.
     constexpr qint64 twoDays = qint64{2} * 86400;
-    const MoonSpan moon(
-        static_cast<double>(first.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() - twoDays),
-        static_cast<double>(end.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() + twoDays));
+    const auto moonFrom =
+        static_cast<double>(first.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() - twoDays);
+    const auto moonTo =
+        static_cast<double>(end.startOfDay(QTimeZone::utc()).toSecsSinceEpoch() + twoDays);
+    std::optional<MoonSpan> moon;
+    if (request.moonOfEachHour) {
+        moon.emplace(moonFrom, moonTo);
+    } else if (request.moon.any()) {
+        moon.emplace(moonFrom, moonTo, request.moon);
+    }
     for (QDate day = first; day < end; day = day.addDays(1)) {
         const Weekday weekday = weekdayOf(day);
         const HourSet& hours = wanted[static_cast<std::size_t>(weekday)];
@@ -131,13 +139,14 @@ PlanetHourSearch searchPlanetHours(const PlanetHourRequest& request) {
             ++result.daysWithoutTable;
             continue;
         }
-        appendHours(result.hours, sky, hours, since, false, moon, request.moon);
+        appendHours(result.hours, sky, hours, since, false, moon ? &*moon : nullptr, request);
         // Where the Sun rises again before the date ends, the planetary day begun there bears
         // the same date and lies before the next date's first sunrise.
         if (const std::optional<SkyHourTable> second =
                 secondSkyHourTable(request.where, request.zone, sky);
             second && second->verdict == SunDayVerdict::Found) {
-            appendHours(result.hours, *second, hours, since, true, moon, request.moon);
+            appendHours(result.hours, *second, hours, since, true, moon ? &*moon : nullptr,
+                        request);
         }
     }
     return result;

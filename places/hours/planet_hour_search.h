@@ -38,6 +38,10 @@ struct PlanetHourRequest {
     SearchSpan span = SearchSpan::SevenDays;
     // Each to hold over the whole of an hour for it to be listed.
     MoonConditions moon;
+    // FoundHour::moon given for every hour found. A list that shows a few entries of a year at a
+    // time asks each hour's Moon as it words it, through one MoonTrack (hourMoon()), and spares
+    // the search the year's events of the Moon: most of its cost.
+    bool moonOfEachHour = true;
 };
 
 struct FoundHour {
@@ -58,7 +62,7 @@ struct FoundHour {
     double endInstant = 0;
     // From the planetary day begun at the date's second sunrise, where the Sun rises twice on it.
     bool secondOfDate = false;
-    // The Moon as the hour begins.
+    // The Moon as the hour begins; left as it is when the request did not ask for it.
     HourMoon moon;
 
     // The hour within its table: 0..11 the day's, 12..23 the night's.

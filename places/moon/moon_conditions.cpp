@@ -25,19 +25,34 @@ template <typename Events> bool eventWithin(const Events& events, double start, 
 
 } // namespace
 
-MoonSpan::MoonSpan(double from, double to) {
-    const MoonState first = moonAt(from);
-    waxingBefore_ = first.waxing;
-    signBefore_ = first.sign;
-    for (const PhaseEvent& phase : principalPhases(from, to)) {
-        if (phase.phase == PrincipalPhase::NouvelleLune) {
-            turns_.push_back({phase.instant, true});
-        } else if (phase.phase == PrincipalPhase::PleineLune) {
-            turns_.push_back({phase.instant, false});
+HourMoon hourMoon(const MoonState& state) {
+    return {state.waxing, state.sign, state.instant >= state.voidInSign.start};
+}
+
+MoonSpan::MoonSpan(double from, double to)
+    : MoonSpan(from, to, MoonConditions{MoonPhaseCondition::Waxing, ZodiacSign::Belier, true}) {}
+
+MoonSpan::MoonSpan(double from, double to, const MoonConditions& asked) {
+    if (asked.phase != MoonPhaseCondition::Any || asked.sign) {
+        const MoonState first = moonAt(from);
+        waxingBefore_ = first.waxing;
+        signBefore_ = first.sign;
+    }
+    if (asked.phase != MoonPhaseCondition::Any) {
+        for (const PhaseEvent& phase : principalPhases(from, to)) {
+            if (phase.phase == PrincipalPhase::NouvelleLune) {
+                turns_.push_back({phase.instant, true});
+            } else if (phase.phase == PrincipalPhase::PleineLune) {
+                turns_.push_back({phase.instant, false});
+            }
         }
     }
-    ingresses_ = signIngresses(from, to);
-    voids_ = voidPeriods(from, to);
+    if (asked.sign) {
+        ingresses_ = signIngresses(from, to);
+    }
+    if (asked.withoutVoid) {
+        voids_ = voidPeriods(from, to);
+    }
 }
 
 bool MoonSpan::waxingAt(double instant) const {

@@ -26,12 +26,18 @@ struct HourMoon {
     bool voidOfCourse = false;
 };
 
+// What an entry words of a state the engine gives.
+HourMoon hourMoon(const MoonState& state);
+
 // The Moon's phases, signs and voids over a span of time, read once from the engine's lists of
 // events, for a search that asks about thousands of hours.
 class MoonSpan {
 public:
     // Instants are POSIX seconds; the questions below are for instants within [from, to).
     MoonSpan(double from, double to);
+    // Only the events those conditions are judged by, for holdsOver() alone: a year's voids
+    // cost more than the hours themselves, and are read only when asked about.
+    MoonSpan(double from, double to, const MoonConditions& asked);
 
     HourMoon at(double instant) const;
 

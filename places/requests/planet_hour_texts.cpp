@@ -58,8 +58,12 @@ QString foundHourText(const FoundHour& hour) {
 }
 
 QString foundHourEntryText(const FoundHour& hour) {
+    return foundHourEntryText(hour, hour.moon);
+}
+
+QString foundHourEntryText(const FoundHour& hour, const HourMoon& moon) {
     return foundHourText(hour) + QStringLiteral(" \u00b7 ") +
-           foundHourMoonText(hour.moon.waxing, hour.moon.sign, hour.moon.voidOfCourse);
+           foundHourMoonText(moon.waxing, moon.sign, moon.voidOfCourse);
 }
 
 QString searchOutcomeText(const PlanetHourSearch& search) {

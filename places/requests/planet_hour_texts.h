@@ -8,6 +8,7 @@
 namespace orvaline {
 
 struct FoundHour;
+struct HourMoon;
 struct HourBoundary;
 struct SkyHourTable;
 struct PlanetHourSearch;
@@ -32,6 +33,8 @@ QString foundHourText(const FoundHour& hour);
 // An entry of the list: the hour, then the Moon at its start, "… · Lune croissante en Taureau",
 // with " · vide de course" when it is.
 QString foundHourEntryText(const FoundHour& hour);
+// The same with the Moon given apart, for an hour found without its Moon.
+QString foundHourEntryText(const FoundHour& hour, const HourMoon& moon);
 
 // "4 heures trouvées, 2 jours sans table (jour ou nuit polaire) passés. Recherche arrêtée au
 // 31/12/2100.": the days part only when there were such days, the last sentence only when the

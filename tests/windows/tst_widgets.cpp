@@ -1,8 +1,9 @@
 // The toolkit pieces alone, without the program around them (the date field has a suite of its
 // own): a completer gate keeps a long text from a completer and gives it back after, and the
 // rows drawn from prepared texts show each row's text, cut where it is too wide, and the row
-// selected in the highlight; a wrapped text never breaks a line inside a time or a date, and a
-// screen reader still reads the very text it was given.
+// selected in the highlight; a wrapped text never breaks a line inside a time or a date, a
+// screen reader still reads the very text it was given, and a click in it shows no caret while
+// the keys still select.
 #include "painted_text.h"
 #include "widgets/completer_gate.h"
 #include "widgets/static_text_delegate.h"
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QVBoxLayout>
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -27,6 +29,7 @@ private slots:
     void rowsFromPreparedTexts();
     void wrappedTextKeepsTimesWhole_data();
     void wrappedTextKeepsTimesWhole();
+    void wrappedTextShowsNoCaret();
 };
 
 void WidgetsTest::completerGate() {
@@ -152,6 +155,34 @@ void WidgetsTest::wrappedTextKeepsTimesWhole() {
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&field);
     QVERIFY(reader && reader->textInterface());
     QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), text);
+}
+
+void WidgetsTest::wrappedTextShowsNoCaret() {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* other = new QLineEdit;
+    auto* field = new orvaline::WrappedText(1);
+    field->setText(QStringLiteral("Premier quartier, illuminée à 52 %"));
+    column->addWidget(other);
+    column->addWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = field->viewport()->grab().toImage();
+
+    // A click between two letters, where a caret would stand.
+    const QRect word = field->cursorRect(field->document()->find(QStringLiteral("quartier")));
+    QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, word.center());
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(!field->textCursor().hasSelection());
+    QCOMPARE(field->viewport()->grab().toImage(), unfocused);
+
+    // The keys still move and select through it.
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    QVERIFY(field->textCursor().selectedText().endsWith(QStringLiteral("52 %")));
 }
 
 QTEST_MAIN(WidgetsTest)

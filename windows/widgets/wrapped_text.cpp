@@ -26,6 +26,9 @@ WrappedText::WrappedText(int keptLines, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Read by the keys too, as a read-only field is: a click or Tab reaches it.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selecting by the keys keeps a text cursor, which Qt paints in the focused field as if one
+    // could type there; nothing is typed here, so it moves and selects unseen.
+    setCursorWidth(0);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -21,6 +21,7 @@ using orvaline::PlanetHourRequest;
 using orvaline::ZodiacSign;
 
 Q_DECLARE_METATYPE(MoonPhaseCondition)
+Q_DECLARE_METATYPE(MoonConditions)
 
 namespace {
 
@@ -62,6 +63,8 @@ private slots:
     void venusFridaysOfJanuary();
     void anHourHoldingAFullMoon();
     void eachHourBeginsWithItsMoon();
+    void moonLeftToTheEntries_data();
+    void moonLeftToTheEntries();
 };
 
 // If the engine's events move, the hand count below is to be done again.
@@ -226,6 +229,45 @@ void MoonConditionsTest::eachHourBeginsWithItsMoon() {
              QStringLiteral("croissante %1 vide").arg(int(ZodiacSign::Belier)));
     QCOMPARE(moonOf(QStringLiteral("22/01 jour 8")),
              QStringLiteral("d\u00e9croissante %1 -").arg(int(ZodiacSign::Lion)));
+}
+
+// A search that leaves each hour's Moon to the list finds the very same hours under each
+// condition, and the Moon a track gives each of them as it is shown is the one the search gives:
+// a year of Vénus's hours at Paris, some 1 250 of them, a few near each of the Moon's events.
+void MoonConditionsTest::moonLeftToTheEntries_data() {
+    QTest::addColumn<MoonConditions>("moon");
+    QTest::newRow("no condition") << MoonConditions{};
+    QTest::newRow("waning") << MoonConditions{MoonPhaseCondition::Waning, std::nullopt, false};
+    QTest::newRow("in Taureau") << MoonConditions{MoonPhaseCondition::Any, ZodiacSign::Taureau,
+                                                  false};
+    QTest::newRow("without void") << MoonConditions{MoonPhaseCondition::Any, std::nullopt, true};
+    QTest::newRow("all three") << MoonConditions{MoonPhaseCondition::Waxing, ZodiacSign::Cancer,
+                                                 true};
+}
+
+void MoonConditionsTest::moonLeftToTheEntries() {
+    QFETCH(MoonConditions, moon);
+    PlanetHourRequest request;
+    request.where = {48.8534, 2.3488};
+    request.zone = paris;
+    request.firstDay = QDate(2027, 1, 1);
+    request.planet = orvaline::Planet::Venus;
+    request.span = orvaline::SearchSpan::OneYear;
+    request.moon = moon;
+    const QList<FoundHour> withMoon = orvaline::searchPlanetHours(request).hours;
+    request.moonOfEachHour = false;
+    const QList<FoundHour> without = orvaline::searchPlanetHours(request).hours;
+    QVERIFY(!withMoon.isEmpty());
+    QCOMPARE(without.size(), withMoon.size());
+    orvaline::MoonTrack track;
+    for (qsizetype i = 0; i < withMoon.size(); ++i) {
+        QCOMPARE(without[i].startInstant, withMoon[i].startInstant);
+        QCOMPARE(without[i].endInstant, withMoon[i].endInstant);
+        const orvaline::HourMoon shown = orvaline::hourMoon(track.at(without[i].startInstant));
+        QVERIFY2(shown.waxing == withMoon[i].moon.waxing && shown.sign == withMoon[i].moon.sign &&
+                     shown.voidOfCourse == withMoon[i].moon.voidOfCourse,
+                 qPrintable(hourName(withMoon[i])));
+    }
 }
 
 QTEST_GUILESS_MAIN(MoonConditionsTest)

@@ -4,6 +4,7 @@
 
 #include "base/engine_text.h"
 #include "city/hour_actions.h"
+#include "orvaline/moon.h"
 #include "orvaline/planet.h"
 #include "requests/moon_texts.h"
 #include "requests/planet_hour_texts.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace orvaline {
 
@@ -25,16 +27,18 @@ namespace {
 // Rows of entries the list shows without scrolling.
 constexpr int visibleEntries = 4;
 
-// An entry whose text is written when first asked for, to be shown or read out: a year holds
-// over a thousand entries, of which the list shows a few.
+// An entry whose text, its Moon included, is written when first asked for, to be shown or read
+// out: a year holds over a thousand entries, of which the list shows a few. The entries of one
+// search share a track, which is cheapest when asked in time order, as the list shows them.
 class FoundHourEntry : public QListWidgetItem {
 public:
-    explicit FoundHourEntry(const FoundHour& hour) : hour_(hour) {}
+    FoundHourEntry(const FoundHour& hour, std::shared_ptr<MoonTrack> moon)
+        : hour_(hour), moon_(std::move(moon)) {}
 
     QVariant data(int role) const override {
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
             if (text_.isNull()) {
-                text_ = foundHourEntryText(hour_);
+                text_ = foundHourEntryText(hour_, hourMoon(moon_->at(hour_.startInstant)));
             }
             return text_;
         }
@@ -43,6 +47,7 @@ public:
 
 private:
     FoundHour hour_;
+    std::shared_ptr<MoonTrack> moon_;
     mutable QString text_;
 };
 
@@ -184,6 +189,7 @@ void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
         request.moon.sign = static_cast<ZodiacSign>(sign);
     }
     request.moon.withoutVoid = sansVide->isChecked();
+    request.moonOfEachHour = false; // each entry asks for its own as it is written
     const PlanetHourSearch search = searchPlanetHours(request);
 
     place_ = place;
@@ -191,8 +197,9 @@ void NextHoursSection::search(const ComputedPlace& place, QDate firstDay,
     compte->setText(searchOutcomeText(search));
     trouvees->setAccessibleDescription(compte->text());
     trouvees->clear();
+    const auto moon = std::make_shared<MoonTrack>();
     for (const FoundHour& hour : found_) {
-        trouvees->addItem(new FoundHourEntry(hour));
+        trouvees->addItem(new FoundHourEntry(hour, moon));
     }
     if (!found_.isEmpty()) {
         trouvees->setCurrentRow(0);
