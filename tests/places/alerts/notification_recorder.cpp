@@ -1,5 +1,5 @@
-// The calls are answered as the specification of the service asks (an id for each notification),
-// so that the program under test cannot tell this service from a desktop's.
+// The calls are answered as a desktop's notification service answers them (an id for each
+// notification), so that the program under test cannot tell this service from a real one.
 #include "notification_recorder.h"
 
 namespace {
